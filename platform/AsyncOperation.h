@@ -1,0 +1,16 @@
+#pragma once
+
+namespace platform {
+
+enum class LoadSceneMode { Single, Additive };
+
+// The progress of an asynchronous scene load. Loading reaches 0.9 on the frame after the request and
+// then waits for allowSceneActivation; the switch happens at the end of the first frame that allows it,
+// after which progress is 1 and isDone is true.
+struct AsyncOperation {
+    float progress = 0.f;
+    bool isDone = false;
+    bool allowSceneActivation = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,518 @@
+#include "platform/Engine.h"
+
+#include <atomic>
+#include <cassert>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+
+namespace platform {
+
+namespace {
+
+std::atomic<Engine*> gCurrent{nullptr};
+
+// A hook's failure is logged and the frame goes on, as it would for any other object.
+template <class F>
+void Guarded(const char* hook, Behaviour& behaviour, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("[Engine] ") + hook + " of \"" + behaviour.gameObject().name() + "\" failed: " + e.what());
+    } catch (...) {
+        Log::Error(std::string("[Engine] ") + hook + " of \"" + behaviour.gameObject().name() + "\" failed");
+    }
+}
+
+}  // namespace
+
+namespace detail {
+
+void TrackTaskFrame(std::coroutine_handle<> frame) {
+    if (Engine* engine = Engine::TryCurrent()) {
+        engine->taskFrames_.insert(frame.address());
+    }
+}
+
+void UntrackTaskFrame(std::coroutine_handle<> frame) {
+    if (Engine* engine = Engine::TryCurrent()) {
+        engine->taskFrames_.erase(frame.address());
+    }
+}
+
+}  // namespace detail
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+    clock_ = config_.clock ? std::move(config_.clock) : std::make_unique<SystemClock>();
+    mainThread_ = std::this_thread::get_id();
+    pool_ = std::make_unique<ThreadPool>(config_.workerThreads);
+    persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    scenes_.push_back(std::make_unique<Scene>("", -1));
+    activeScene_ = scenes_.back().get();
+    time_.realNs = clock_->RealNanoseconds();
+    Engine* expected = nullptr;
+    if (!gCurrent.compare_exchange_strong(expected, this)) {
+        throw std::logic_error("another engine is already running");
+    }
+}
+
+Engine::~Engine() {
+    Shutdown();
+    gCurrent.store(nullptr);
+}
+
+Engine& Engine::Current() {
+    Engine* engine = gCurrent.load();
+    if (engine == nullptr) {
+        throw std::logic_error("no engine is running");
+    }
+    return *engine;
+}
+
+Engine* Engine::TryCurrent() { return gCurrent.load(); }
+
+void Engine::Shutdown() {
+    // Objects first: their destroy hooks may still post work or start jobs.
+    UnloadScene(*persistentScene_);
+    for (auto& scene : scenes_) {
+        UnloadScene(*scene);
+    }
+    scenes_.clear();
+    activeScene_ = nullptr;
+    pool_.reset();
+    mainQueue_->Clear();
+    // Tasks still waiting will never resume; free their frames. Each frame takes itself off the set.
+    while (!taskFrames_.empty()) {
+        std::coroutine_handle<>::from_address(*taskFrames_.begin()).destroy();
+    }
+    phaseSystems_.clear();
+    systemsByType_.clear();
+}
+
+// ---- frames --------------------------------------------------------------------------------------------
+
+void Engine::Step() {
+    assert(IsMainThread());
+    inFrame_ = true;
+    ++time_.frameCount;
+    mainQueue_->RunPending();
+
+    const std::int64_t frameNs = clock_->BeginFrame();
+    const auto scaledNs = static_cast<std::int64_t>(std::llround(static_cast<double>(frameNs) * time_.timeScale));
+    time_.unscaledNs += frameNs;
+    time_.scaledNs += scaledNs;
+    time_.unscaledDeltaTime = static_cast<float>(static_cast<double>(frameNs) / 1e9);
+    time_.deltaTime = static_cast<float>(static_cast<double>(scaledNs) / 1e9);
+    time_.realNs = clock_->RealNanoseconds();
+
+    AdvanceLoads();
+    waits_.ResumeDue(WaitScheduler::List::Tasks, time_);
+    RunSystems(FramePhase::Physics);
+    RunUpdates();
+    waits_.ResumeDue(WaitScheduler::List::Routines, time_);
+    invokes_.RunDue(time_);
+    RunSystems(FramePhase::Tweens);
+    RunLateUpdates();
+    ProcessDestroys();
+    ProcessLoads();
+    inFrame_ = false;
+}
+
+void Engine::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        Step();
+    }
+}
+
+bool Engine::RunUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) {
+            return true;
+        }
+        Step();
+    }
+    return condition();
+}
+
+void Engine::RunUpdates() {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b != nullptr && b->enableCalled_ && !b->started_) {
+            b->started_ = true;
+            Guarded("Start", *b, [b] { b->Start(); });
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b != nullptr && b->enableCalled_ && b->started_) {
+            Guarded("Update", *b, [b] { b->Update(); });
+        }
+    }
+}
+
+void Engine::RunLateUpdates() {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b != nullptr && b->enableCalled_ && b->started_) {
+            Guarded("LateUpdate", *b, [b] { b->LateUpdate(); });
+        }
+    }
+}
+
+void Engine::RunSystems(FramePhase phase) {
+    auto it = phaseSystems_.find(phase);
+    if (it == phaseSystems_.end()) {
+        return;
+    }
+    for (EngineSystem* system : it->second) {
+        system->Step(phase);
+    }
+}
+
+// ---- application events --------------------------------------------------------------------------------
+
+void Engine::BroadcastFocus(bool hasFocus) {
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        if (Behaviour* b = behaviours_[i]; b != nullptr && b->enableCalled_) {
+            Guarded("OnApplicationFocus", *b, [b, hasFocus] { b->OnApplicationFocus(hasFocus); });
+        }
+    }
+}
+
+void Engine::BroadcastPause(bool paused) {
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        if (Behaviour* b = behaviours_[i]; b != nullptr && b->enableCalled_) {
+            Guarded("OnApplicationPause", *b, [b, paused] { b->OnApplicationPause(paused); });
+        }
+    }
+}
+
+void Engine::BroadcastQuit() {
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        if (Behaviour* b = behaviours_[i]; b != nullptr && b->enableCalled_) {
+            Guarded("OnApplicationQuit", *b, [b] { b->OnApplicationQuit(); });
+        }
+    }
+}
+
+// ---- object bookkeeping ---------------------------------------------------------------------------------
+
+void Engine::Register(Component& component) {
+    component.registryIndex_ = components_.size();
+    components_.push_back(&component);
+    if (Behaviour* b = component.AsBehaviour()) {
+        b->behaviourIndex_ = behaviours_.size();
+        behaviours_.push_back(b);
+        if (building()) {
+            b->awakeQueued_ = true;
+            awaitingAwake_.emplace_back(*b);
+        } else if (component.gameObject().activeInHierarchy()) {
+            Activate(*b);
+        }
+    }
+}
+
+void Engine::Unregister(Component& component) {
+    if (component.registryIndex_ < components_.size()) {
+        components_[component.registryIndex_] = nullptr;
+    }
+    component.registryIndex_ = Component::kUnregistered;
+    if (component.behaviourIndex_ < behaviours_.size()) {
+        behaviours_[component.behaviourIndex_] = nullptr;
+    }
+    component.behaviourIndex_ = Component::kUnregistered;
+    registryHasGaps_ = true;
+}
+
+void Engine::CompactRegistries() {
+    if (!registryHasGaps_) {
+        return;
+    }
+    std::erase(components_, nullptr);
+    std::erase(behaviours_, nullptr);
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        components_[i]->registryIndex_ = i;
+    }
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        behaviours_[i]->behaviourIndex_ = i;
+    }
+    registryHasGaps_ = false;
+}
+
+void Engine::EndBuild() {
+    if (--buildDepth_ > 0) {
+        return;
+    }
+    std::vector<Ref<Behaviour>> queued;
+    queued.swap(awaitingAwake_);
+    for (const Ref<Behaviour>& ref : queued) {
+        if (Behaviour* b = ref.get()) {
+            b->awakeQueued_ = false;
+            if (b->gameObject().activeInHierarchy()) {
+                Activate(*b);
+            }
+        }
+    }
+}
+
+void Engine::Activate(Behaviour& b) {
+    if (b.destroyHooksRun_ || b.awakeQueued_) {
+        return;
+    }
+    if (!b.awoken_) {
+        b.awoken_ = true;
+        Guarded("Awake", b, [&b] { b.Awake(); });
+    }
+    if (b.enabled_ && !b.enableCalled_ && !b.destroyHooksRun_ && b.gameObject().activeInHierarchy()) {
+        b.enableCalled_ = true;
+        Guarded("OnEnable", b, [&b] { b.OnEnable(); });
+    }
+}
+
+void Engine::Deactivate(Behaviour& b) {
+    if (b.enableCalled_) {
+        b.enableCalled_ = false;
+        Guarded("OnDisable", b, [&b] { b.OnDisable(); });
+    }
+}
+
+void Engine::OnActiveInHierarchyChanged(GameObject& root, bool nowActive) {
+    // Flags first, over the whole subtree, so that hooks see a consistent hierarchy.
+    std::vector<Ref<GameObject>> changed;
+    auto mark = [&](auto&& self, GameObject& o, bool parentActive) -> void {
+        const bool active = o.activeSelf_ && parentActive;
+        if (active == o.activeInHierarchy_) {
+            return;
+        }
+        o.activeInHierarchy_ = active;
+        changed.emplace_back(o);
+        for (auto& child : o.children_) {
+            self(self, *child, active);
+        }
+    };
+    mark(mark, root, root.parent_ == nullptr || root.parent_->activeInHierarchy_);
+
+    for (const Ref<GameObject>& ref : changed) {
+        GameObject* o = ref.get();
+        if (o == nullptr) {
+            continue;
+        }
+        std::vector<Ref<Behaviour>> behaviours;
+        for (auto& c : o->components_) {
+            if (Behaviour* b = c->AsBehaviour()) {
+                behaviours.emplace_back(*b);
+            }
+        }
+        for (const Ref<Behaviour>& br : behaviours) {
+            Behaviour* b = br.get();
+            if (b == nullptr) {
+                continue;
+            }
+            if (nowActive) {
+                if (o->activeInHierarchy_) {
+                    Activate(*b);
+                }
+            } else {
+                b->StopAllCoroutines();
+                Deactivate(*b);
+            }
+        }
+    }
+}
+
+Scene& Engine::SceneForNewRoots() { return buildingScene_ != nullptr ? *buildingScene_ : *activeScene_; }
+
+std::vector<Scene*> Engine::loadedScenes() const {
+    std::vector<Scene*> scenes;
+    for (const auto& scene : scenes_) {
+        scenes.push_back(scene.get());
+    }
+    return scenes;
+}
+
+// ---- destruction ----------------------------------------------------------------------------------------
+
+void Engine::RequestDestroy(GameObject& object) {
+    if (!object.destroyRequested_) {
+        object.destroyRequested_ = true;
+        destroyObjects_.emplace_back(object);
+    }
+}
+
+void Engine::RequestDestroy(Component& component) {
+    if (!component.destroyRequested_) {
+        component.destroyRequested_ = true;
+        destroyComponents_.emplace_back(component);
+    }
+}
+
+void Engine::RunDestroyHooks(GameObject& object) {
+    if (object.destroyHooksRun_) {
+        return;
+    }
+    object.destroyHooksRun_ = true;
+    std::vector<Ref<GameObject>> children;
+    for (auto& child : object.children_) {
+        children.emplace_back(*child);
+    }
+    for (const Ref<GameObject>& child : children) {
+        if (GameObject* c = child.get()) {
+            RunDestroyHooks(*c);
+        }
+    }
+    std::vector<Ref<Component>> components;
+    for (auto& c : object.components_) {
+        components.emplace_back(*c);
+    }
+    for (const Ref<Component>& ref : components) {
+        if (Component* c = ref.get()) {
+            RunDestroyHooks(*c);
+        }
+    }
+}
+
+void Engine::RunDestroyHooks(Component& component) {
+    Behaviour* b = component.AsBehaviour();
+    if (b == nullptr || b->destroyHooksRun_) {
+        return;
+    }
+    b->destroyHooksRun_ = true;
+    Deactivate(*b);
+    if (b->awoken_) {
+        Guarded("OnDestroy", *b, [b] { b->OnDestroy(); });
+    }
+    b->StopAllCoroutines();
+    invokes_.Cancel(*b);
+    b->destroySource_.Cancel();
+}
+
+void Engine::FreeObject(GameObject& object) {
+    // Dropping the owning pointer frees the subtree; its handles go dead.
+    std::unique_ptr<GameObject> owned = object.DetachFromOwner();
+}
+
+void Engine::ProcessDestroys() {
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        std::vector<Ref<Component>> components;
+        components.swap(destroyComponents_);
+        std::vector<Ref<GameObject>> objects;
+        objects.swap(destroyObjects_);
+        for (const Ref<Component>& ref : components) {
+            if (Component* c = ref.get()) {
+                RunDestroyHooks(*c);
+                std::unique_ptr<Component> owned = c->owner_->DetachComponent(*c);
+            }
+        }
+        for (const Ref<GameObject>& ref : objects) {
+            if (GameObject* o = ref.get()) {
+                RunDestroyHooks(*o);
+                FreeObject(*o);
+            }
+        }
+    }
+    CompactRegistries();
+}
+
+// ---- scenes ---------------------------------------------------------------------------------------------
+
+void Engine::LoadScene(int buildIndex, LoadSceneMode mode) {
+    if (sceneRegistry_.BuilderAt(buildIndex) == nullptr) {
+        Log::Error("[SceneManager] Scene " + std::to_string(buildIndex) + " is not registered");
+        return;
+    }
+    if (inFrame_) {
+        pendingLoads_.push_back({buildIndex, mode, nullptr, time_.frameCount});
+    } else {
+        PerformLoad(buildIndex, mode);
+    }
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    if (sceneRegistry_.BuilderAt(buildIndex) == nullptr) {
+        Log::Error("[SceneManager] Scene " + std::to_string(buildIndex) + " is not registered");
+        return nullptr;
+    }
+    auto operation = std::make_shared<AsyncOperation>();
+    pendingLoads_.push_back({buildIndex, mode, operation, time_.frameCount});
+    return operation;
+}
+
+void Engine::AdvanceLoads() {
+    for (PendingLoad& load : pendingLoads_) {
+        if (load.operation && load.requestFrame < time_.frameCount) {
+            load.operation->progress = 0.9f;
+        }
+    }
+}
+
+void Engine::ProcessLoads() {
+    std::vector<PendingLoad> pending;
+    pending.swap(pendingLoads_);
+    for (PendingLoad& load : pending) {
+        const bool ready = !load.operation || (load.operation->progress >= 0.9f && load.operation->allowSceneActivation);
+        if (!ready) {
+            pendingLoads_.push_back(std::move(load));
+            continue;
+        }
+        PerformLoad(load.buildIndex, load.mode);
+        if (load.operation) {
+            load.operation->progress = 1.f;
+            load.operation->isDone = true;
+        }
+    }
+}
+
+void Engine::UnloadScene(Scene& scene) {
+    for (GameObject* root : scene.GetRootGameObjects()) {
+        RunDestroyHooks(*root);
+    }
+    scene.roots_.clear();
+    CompactRegistries();
+}
+
+void Engine::PerformLoad(int buildIndex, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single) {
+        for (auto& scene : scenes_) {
+            UnloadScene(*scene);
+        }
+        scenes_.clear();
+    }
+    scenes_.push_back(std::make_unique<Scene>(*sceneRegistry_.NameAt(buildIndex), buildIndex));
+    Scene& scene = *scenes_.back();
+    if (mode == LoadSceneMode::Single || activeScene_ == nullptr) {
+        activeScene_ = &scene;
+    }
+    BeginBuild();
+    buildingScene_ = &scene;
+    try {
+        (*sceneRegistry_.BuilderAt(buildIndex))(scene);
+    } catch (const std::exception& e) {
+        Log::Error("[SceneManager] Building scene \"" + scene.name() + "\" failed: " + e.what());
+    }
+    buildingScene_ = nullptr;
+    EndBuild();
+    sceneLoaded_.Invoke(scene);
+}
+
+}  // namespace platform
+
+namespace platform::detail {
+
+std::shared_ptr<MainThreadQueue> CurrentMainQueue() {
+    Engine* engine = Engine::TryCurrent();
+    return engine != nullptr ? engine->sharedMainQueue() : nullptr;
+}
+
+std::thread::id CurrentMainThread() {
+    Engine* engine = Engine::TryCurrent();
+    return engine != nullptr ? engine->mainThreadId() : std::this_thread::get_id();
+}
+
+}  // namespace platform::detail

@@ -1,0 +1,188 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <thread>
+#include <typeindex>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/AsyncOperation.h"
+#include "platform/Clock.h"
+#include "platform/EngineSystem.h"
+#include "platform/Event.h"
+#include "platform/FrameTime.h"
+#include "platform/InvokeScheduler.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/Ref.h"
+#include "platform/SceneRegistry.h"
+#include "platform/Task.h"
+#include "platform/TemplateRegistry.h"
+#include "platform/ThreadPool.h"
+#include "platform/WaitScheduler.h"
+
+namespace platform {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Scene;
+
+struct EngineConfig {
+    std::unique_ptr<Clock> clock;  // default: the system clock
+    std::size_t workerThreads = 4;
+};
+
+// The headless engine: it owns the scenes and their objects, the clocks, the waits and the worker pool,
+// and runs frames. One engine is current at a time (the app's, or a test's); the static facades of the
+// object model (Object, GameObject, Time, SceneManager) reach it through Current().
+//
+// Each frame: main-thread posts → clocks → due task waits → physics step → Start/Update → timed routines
+// and invokes → tweens → LateUpdate → deferred destroys → pending scene switch.
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+    bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
+    std::thread::id mainThreadId() const { return mainThread_; }
+
+    // Frames.
+    void Step();
+    void RunFrames(int count);
+    // Runs frames until the condition holds (tested before each frame); false if it did not within the limit.
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames = 100'000);
+    bool inFrame() const { return inFrame_; }
+
+    // Clocks.
+    const FrameTime& time() const { return time_; }
+    void timeScale(float scale) { time_.timeScale = scale < 0.f ? 0.f : scale; }
+    std::int64_t RealNanoseconds() { return clock_->RealNanoseconds(); }
+    Clock& clock() { return *clock_; }
+
+    // Scenes.
+    SceneRegistry& sceneRegistry() { return sceneRegistry_; }
+    TemplateRegistry& templates() { return templates_; }
+    void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    Scene& activeScene() { return *activeScene_; }
+    Scene& persistentScene() { return *persistentScene_; }
+    std::vector<Scene*> loadedScenes() const;
+    Event<Scene&>& sceneLoaded() { return sceneLoaded_; }
+
+    // Application events, forwarded to every active behaviour.
+    void BroadcastFocus(bool hasFocus);
+    void BroadcastPause(bool paused);
+    void BroadcastQuit();
+
+    // Threads.
+    ThreadPool& pool() { return *pool_; }
+    MainThreadQueue& mainQueue() { return *mainQueue_; }
+    std::shared_ptr<MainThreadQueue> sharedMainQueue() { return mainQueue_; }
+
+    WaitScheduler& waits() { return waits_; }
+    InvokeScheduler& invokes() { return invokes_; }
+    std::size_t liveTaskFrames() const { return taskFrames_.size(); }
+
+    template <class T>
+    T& System() {
+        auto it = systemsByType_.find(std::type_index(typeid(T)));
+        if (it == systemsByType_.end()) {
+            auto system = std::make_unique<T>(*this);
+            T& ref = *system;
+            systemsByType_.emplace(std::type_index(typeid(T)), std::move(system));
+            return ref;
+        }
+        return static_cast<T&>(*it->second);
+    }
+    // Called by a system to take its step at a phase of every frame.
+    void StepAt(FramePhase phase, EngineSystem& system) { phaseSystems_[phase].push_back(&system); }
+
+private:
+    friend class Behaviour;
+    friend class Component;
+    friend class GameObject;
+    friend class Object;
+    friend void detail::TrackTaskFrame(std::coroutine_handle<>);
+    friend void detail::UntrackTaskFrame(std::coroutine_handle<>);
+
+    // Object bookkeeping.
+    void Register(Component& component);
+    void Unregister(Component& component);
+    void OnObjectCreated(GameObject& object);
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+    void Activate(Behaviour& behaviour);
+    void Deactivate(Behaviour& behaviour);
+    void OnActiveInHierarchyChanged(GameObject& root, bool nowActive);
+    void RequestDestroy(GameObject& object);
+    void RequestDestroy(Component& component);
+    void RunDestroyHooks(GameObject& object);
+    void RunDestroyHooks(Component& component);
+    void FreeObject(GameObject& object);
+    void ProcessDestroys();
+    void CompactRegistries();
+    Scene& SceneForNewRoots();
+
+    // Scene switching.
+    struct PendingLoad {
+        int buildIndex;
+        LoadSceneMode mode;
+        std::shared_ptr<AsyncOperation> operation;
+        std::int64_t requestFrame;
+    };
+    void AdvanceLoads();
+    void ProcessLoads();
+    void PerformLoad(int buildIndex, LoadSceneMode mode);
+    void UnloadScene(Scene& scene);
+
+    std::uint64_t NewRoutineId() { return ++lastRoutineId_; }
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunSystems(FramePhase phase);
+    void Shutdown();
+
+    EngineConfig config_;
+    std::unique_ptr<Clock> clock_;
+    std::thread::id mainThread_;
+    FrameTime time_;
+    bool inFrame_ = false;
+
+    std::shared_ptr<MainThreadQueue> mainQueue_ = std::make_shared<MainThreadQueue>();
+    std::unique_ptr<ThreadPool> pool_;
+    WaitScheduler waits_;
+    InvokeScheduler invokes_;
+    std::unordered_set<void*> taskFrames_;
+
+    SceneRegistry sceneRegistry_;
+    TemplateRegistry templates_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> persistentScene_;
+    Scene* activeScene_ = nullptr;
+    Scene* buildingScene_ = nullptr;
+    std::vector<PendingLoad> pendingLoads_;
+    Event<Scene&> sceneLoaded_;
+
+    std::vector<Component*> components_;  // creation order; null where one was freed
+    std::vector<Behaviour*> behaviours_;  // creation order; null where one was freed
+    bool registryHasGaps_ = false;
+    std::uint64_t lastRoutineId_ = 0;
+    int buildDepth_ = 0;
+    std::vector<Ref<Behaviour>> awaitingAwake_;
+    std::vector<Ref<GameObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+
+    std::map<std::type_index, std::unique_ptr<EngineSystem>> systemsByType_;
+    std::map<FramePhase, std::vector<EngineSystem*>> phaseSystems_;
+};
+
+}  // namespace platform

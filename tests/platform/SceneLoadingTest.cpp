@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Object;
+using platform::Ref;
+using platform::SceneManager;
+
+struct Marker : platform::Behaviour {
+    std::vector<std::string>* destroyed = nullptr;
+    void OnDestroy() override {
+        if (destroyed != nullptr) {
+            destroyed->push_back(gameObject().name());
+        }
+    }
+};
+
+class SceneLoading : public campz::test::EngineFixture {
+protected:
+    void SetUp() override {
+        engine().sceneRegistry().Register("Title", [this](platform::Scene&) {
+            GameObject::Create("title root").AddComponent<Marker>().destroyed = &destroyed;
+        });
+        engine().sceneRegistry().Register("Lobby", [](platform::Scene&) { GameObject::Create("lobby root"); });
+    }
+    std::vector<std::string> destroyed;
+};
+
+TEST_F(SceneLoading, LoadKeepsPersistentObjectsAndDestroysTheRest) {
+    SceneManager::LoadScene("Title");
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Title");
+    GameObject& keeper = GameObject::Create("keeper");
+    Object::DontDestroyOnLoad(keeper);
+    const Ref<GameObject> titleRoot(GameObject::Find("title root"));
+    ASSERT_TRUE(titleRoot.alive());
+
+    SceneManager::LoadScene(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Lobby");
+    EXPECT_FALSE(titleRoot.alive());
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"title root"}));
+    EXPECT_EQ(GameObject::Find("keeper"), &keeper);
+    EXPECT_TRUE(keeper.persistent());
+    EXPECT_NE(GameObject::Find("lobby root"), nullptr);
+}
+
+TEST_F(SceneLoading, LoadAskedDuringAFrameHappensAtItsEnd) {
+    struct Loader : platform::Behaviour {
+        void Update() override {
+            SceneManager::LoadScene("Lobby");
+            seenDuringFrame = SceneManager::GetActiveScene().name();
+        }
+        std::string seenDuringFrame;
+    };
+    auto& loader = GameObject::Create("loader").AddComponent<Loader>();
+    engine().Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Lobby");
+    (void)loader;
+}
+
+TEST_F(SceneLoading, AsyncLoadReachesNineTenthsAndHoldsActivationUntilAllowed) {
+    SceneManager::LoadScene("Title");
+    auto operation = SceneManager::LoadSceneAsync("Lobby");
+    ASSERT_NE(operation, nullptr);
+    operation->allowSceneActivation = false;
+    EXPECT_FLOAT_EQ(operation->progress, 0.f);
+    engine().RunFrames(10);
+    EXPECT_FLOAT_EQ(operation->progress, 0.9f);
+    EXPECT_FALSE(operation->isDone);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Title");
+
+    operation->allowSceneActivation = true;
+    engine().Step();
+    EXPECT_TRUE(operation->isDone);
+    EXPECT_FLOAT_EQ(operation->progress, 1.f);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Lobby");
+}
+
+TEST_F(SceneLoading, UnknownSceneIsLoggedAndNothingChanges) {
+    platform::LogCapture capture;
+    SceneManager::LoadScene("Nowhere");
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "\"Nowhere\" is not registered"));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "");
+}
+
+}  // namespace
