@@ -31,11 +31,14 @@ void Behaviour::enabled(bool value) {
     }
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enableCalled_; }
+bool Behaviour::isActiveAndEnabled() const {
+    return enableCalled_;
+}
 
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
     if (!gameObject().activeInHierarchy() || destroyHooksRun_) {
-        Log::Error("[Behaviour] A timed routine cannot start on the inactive object \"" + gameObject().name() + "\"");
+        Log::Error("[Behaviour] A timed routine cannot start on the inactive object \"" +
+                   gameObject().name() + "\"");
         return {};
     }
     auto slot = std::make_shared<detail::RoutineSlot>();
@@ -96,11 +99,18 @@ InvokeHandle Behaviour::InvokeRepeating(std::function<void()> call, float delayS
     Engine& engine = Engine::Current();
     const auto delay = static_cast<std::int64_t>(static_cast<double>(delaySeconds) * 1e9);
     const auto repeat = static_cast<std::int64_t>(static_cast<double>(repeatSeconds) * 1e9);
-    return {engine.invokes().Add(*this, std::move(call), delay, std::max<std::int64_t>(repeat, 1), engine.time())};
+    return {engine.invokes().Add(*this, std::move(call), delay, std::max<std::int64_t>(repeat, 1),
+                                 engine.time())};
 }
 
-void Behaviour::CancelInvoke() { Engine::Current().invokes().Cancel(*this); }
-void Behaviour::CancelInvoke(InvokeHandle handle) { Engine::Current().invokes().Cancel(handle.id); }
-bool Behaviour::IsInvoking() const { return Engine::Current().invokes().Has(*this); }
+void Behaviour::CancelInvoke() {
+    Engine::Current().invokes().Cancel(*this);
+}
+void Behaviour::CancelInvoke(InvokeHandle handle) {
+    Engine::Current().invokes().Cancel(handle.id);
+}
+bool Behaviour::IsInvoking() const {
+    return Engine::Current().invokes().Has(*this);
+}
 
 }  // namespace platform

@@ -16,7 +16,9 @@ void CancellationToken::State::Cancel() {
     }
 }
 
-bool CancellationToken::IsCancellationRequested() const { return state_ && state_->cancelled.load(); }
+bool CancellationToken::IsCancellationRequested() const {
+    return state_ && state_->cancelled.load();
+}
 
 void CancellationToken::ThrowIfCancellationRequested() const {
     if (IsCancellationRequested()) {
@@ -60,7 +62,9 @@ CancellationSource CancellationSource::CreateLinked(std::initializer_list<Cancel
     return linked;
 }
 
-bool CancellationSource::IsCancellationRequested() const { return state_ && state_->cancelled.load(); }
+bool CancellationSource::IsCancellationRequested() const {
+    return state_ && state_->cancelled.load();
+}
 
 void CancellationSource::Cancel() {
     if (state_) {

@@ -5,7 +5,8 @@ namespace platform {
 SystemClock::SystemClock() : start_(std::chrono::steady_clock::now()) {}
 
 std::int64_t SystemClock::RealNanoseconds() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start_).count();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start_)
+        .count();
 }
 
 std::int64_t SystemClock::BeginFrame() {

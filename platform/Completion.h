@@ -49,13 +49,10 @@ public:
     }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) {
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) {
         return Set([&](State& s) { s.value.emplace(std::move(value)); });
     }
-    bool TrySetResult()
-        requires std::is_void_v<T>
-    {
+    bool TrySetResult() requires std::is_void_v<T> {
         return Set([](State&) {});
     }
     bool TrySetException(std::exception_ptr fault) {

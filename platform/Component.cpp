@@ -13,6 +13,8 @@ Component::~Component() {
     }
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 }  // namespace platform

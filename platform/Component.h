@@ -36,7 +36,8 @@ private:
 
     GameObject* owner_ = nullptr;
     std::size_t registryIndex_ = kUnregistered;
-    std::size_t behaviourIndex_ = kUnregistered;  // kept here: a behaviour's own part is gone when it unregisters
+    std::size_t behaviourIndex_ =
+        kUnregistered;  // kept here: a behaviour's own part is gone when it unregisters
     bool destroyRequested_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/PersistentFolder.h"
 #include "platform/Scene.h"
 
 namespace platform {
@@ -23,7 +24,8 @@ void Guarded(const char* hook, Behaviour& behaviour, F&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        Log::Error(std::string("[Engine] ") + hook + " of \"" + behaviour.gameObject().name() + "\" failed: " + e.what());
+        Log::Error(std::string("[Engine] ") + hook + " of \"" + behaviour.gameObject().name() +
+                   "\" failed: " + e.what());
     } catch (...) {
         Log::Error(std::string("[Engine] ") + hook + " of \"" + behaviour.gameObject().name() + "\" failed");
     }
@@ -47,8 +49,47 @@ void UntrackTaskFrame(std::coroutine_handle<> frame) {
 
 }  // namespace detail
 
+namespace {
+
+std::filesystem::path ChooseDataDir(const std::filesystem::path& configured) {
+    if (!configured.empty()) {
+        return configured;
+    }
+    if (auto folder = PersistentFolder::FromProcessEnvironment()) {
+        return *folder;
+    }
+    Log::Warning("[Engine] No persistent folder could be found; using ./campz-data");
+    return std::filesystem::current_path() / "campz-data";
+}
+
+std::filesystem::path ChooseResourcesDir(const std::filesystem::path& configured) {
+    if (!configured.empty()) {
+        return configured;
+    }
+    if (auto fromEnvironment = PersistentFolder::ProcessEnvironment("CAMPZ_RESOURCES_DIR")) {
+        return *fromEnvironment;
+    }
+    return CAMPZ_SOURCE_RESOURCES_DIR;
+}
+
+}  // namespace
+
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     clock_ = config_.clock ? std::move(config_.clock) : std::make_unique<SystemClock>();
+    dataDir_ = ChooseDataDir(config_.dataDir);
+    application_ = std::make_unique<Application>(dataDir_);
+    preferences_ = std::make_unique<Preferences>(dataDir_);
+    resources_ = std::make_unique<Resources>(ChooseResourcesDir(config_.resourcesDir));
+    random_ = config_.randomSeed ? std::make_unique<RandomSource>(*config_.randomSeed)
+                                 : std::make_unique<RandomSource>();
+    applicationLinks_.push_back(
+        application_->focusChanged.Subscribe([this](bool focus) { BroadcastFocus(focus); }));
+    applicationLinks_.push_back(
+        application_->pauseChanged.Subscribe([this](bool paused) { BroadcastPause(paused); }));
+    applicationLinks_.push_back(application_->quitting.Subscribe([this] {
+        BroadcastQuit();
+        preferences_->Save();
+    }));
     mainThread_ = std::this_thread::get_id();
     pool_ = std::make_unique<ThreadPool>(config_.workerThreads);
     persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
@@ -74,7 +115,9 @@ Engine& Engine::Current() {
     return *engine;
 }
 
-Engine* Engine::TryCurrent() { return gCurrent.load(); }
+Engine* Engine::TryCurrent() {
+    return gCurrent.load();
+}
 
 void Engine::Shutdown() {
     // Objects first: their destroy hooks may still post work or start jobs.
@@ -92,6 +135,7 @@ void Engine::Shutdown() {
     }
     phaseSystems_.clear();
     systemsByType_.clear();
+    applicationLinks_.clear();
 }
 
 // ---- frames --------------------------------------------------------------------------------------------
@@ -103,7 +147,8 @@ void Engine::Step() {
     mainQueue_->RunPending();
 
     const std::int64_t frameNs = clock_->BeginFrame();
-    const auto scaledNs = static_cast<std::int64_t>(std::llround(static_cast<double>(frameNs) * time_.timeScale));
+    const auto scaledNs =
+        static_cast<std::int64_t>(std::llround(static_cast<double>(frameNs) * time_.timeScale));
     time_.unscaledNs += frameNs;
     time_.scaledNs += scaledNs;
     time_.unscaledDeltaTime = static_cast<float>(static_cast<double>(frameNs) / 1e9);
@@ -178,28 +223,24 @@ void Engine::RunSystems(FramePhase phase) {
 
 // ---- application events --------------------------------------------------------------------------------
 
-void Engine::BroadcastFocus(bool hasFocus) {
+void Engine::Broadcast(const char* hook, const std::function<void(Behaviour&)>& call) {
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         if (Behaviour* b = behaviours_[i]; b != nullptr && b->enableCalled_) {
-            Guarded("OnApplicationFocus", *b, [b, hasFocus] { b->OnApplicationFocus(hasFocus); });
+            Guarded(hook, *b, [&call, b] { call(*b); });
         }
     }
+}
+
+void Engine::BroadcastFocus(bool hasFocus) {
+    Broadcast("OnApplicationFocus", [hasFocus](Behaviour& b) { b.OnApplicationFocus(hasFocus); });
 }
 
 void Engine::BroadcastPause(bool paused) {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        if (Behaviour* b = behaviours_[i]; b != nullptr && b->enableCalled_) {
-            Guarded("OnApplicationPause", *b, [b, paused] { b->OnApplicationPause(paused); });
-        }
-    }
+    Broadcast("OnApplicationPause", [paused](Behaviour& b) { b.OnApplicationPause(paused); });
 }
 
 void Engine::BroadcastQuit() {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        if (Behaviour* b = behaviours_[i]; b != nullptr && b->enableCalled_) {
-            Guarded("OnApplicationQuit", *b, [b] { b->OnApplicationQuit(); });
-        }
-    }
+    Broadcast("OnApplicationQuit", [](Behaviour& b) { b.OnApplicationQuit(); });
 }
 
 // ---- object bookkeeping ---------------------------------------------------------------------------------
@@ -327,7 +368,9 @@ void Engine::OnActiveInHierarchyChanged(GameObject& root, bool nowActive) {
     }
 }
 
-Scene& Engine::SceneForNewRoots() { return buildingScene_ != nullptr ? *buildingScene_ : *activeScene_; }
+Scene& Engine::SceneForNewRoots() {
+    return buildingScene_ != nullptr ? *buildingScene_ : *activeScene_;
+}
 
 std::vector<Scene*> Engine::loadedScenes() const {
     std::vector<Scene*> scenes;
@@ -335,6 +378,25 @@ std::vector<Scene*> Engine::loadedScenes() const {
         scenes.push_back(scene.get());
     }
     return scenes;
+}
+
+std::size_t Engine::objectCount() const {
+    std::size_t count = 0;
+    auto countTree = [&count](auto&& self, const GameObject& o) -> void {
+        ++count;
+        for (const auto& child : o.children_) {
+            self(self, *child);
+        }
+    };
+    for (Scene* scene : loadedScenes()) {
+        for (const GameObject* root : scene->GetRootGameObjects()) {
+            countTree(countTree, *root);
+        }
+    }
+    for (const GameObject* root : persistentScene_->GetRootGameObjects()) {
+        countTree(countTree, *root);
+    }
+    return count;
 }
 
 // ---- destruction ----------------------------------------------------------------------------------------
@@ -456,7 +518,8 @@ void Engine::ProcessLoads() {
     std::vector<PendingLoad> pending;
     pending.swap(pendingLoads_);
     for (PendingLoad& load : pending) {
-        const bool ready = !load.operation || (load.operation->progress >= 0.9f && load.operation->allowSceneActivation);
+        const bool ready =
+            !load.operation || (load.operation->progress >= 0.9f && load.operation->allowSceneActivation);
         if (!ready) {
             pendingLoads_.push_back(std::move(load));
             continue;

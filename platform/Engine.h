@@ -2,15 +2,18 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <typeindex>
 #include <unordered_set>
 #include <vector>
 
+#include "platform/Application.h"
 #include "platform/AsyncOperation.h"
 #include "platform/Clock.h"
 #include "platform/EngineSystem.h"
@@ -18,7 +21,10 @@
 #include "platform/FrameTime.h"
 #include "platform/InvokeScheduler.h"
 #include "platform/MainThreadQueue.h"
+#include "platform/Preferences.h"
+#include "platform/RandomSource.h"
 #include "platform/Ref.h"
+#include "platform/Resources.h"
 #include "platform/SceneRegistry.h"
 #include "platform/Task.h"
 #include "platform/TemplateRegistry.h"
@@ -35,6 +41,9 @@ class Scene;
 struct EngineConfig {
     std::unique_ptr<Clock> clock;  // default: the system clock
     std::size_t workerThreads = 4;
+    std::filesystem::path dataDir;       // default: the persistent folder rule
+    std::filesystem::path resourcesDir;  // default: $CAMPZ_RESOURCES_DIR, else the source tree's resources/
+    std::optional<std::uint32_t> randomSeed;  // default: seeded from the system's entropy
 };
 
 // The headless engine: it owns the scenes and their objects, the clocks, the waits and the worker pool,
@@ -72,16 +81,23 @@ public:
     SceneRegistry& sceneRegistry() { return sceneRegistry_; }
     TemplateRegistry& templates() { return templates_; }
     void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                   LoadSceneMode mode = LoadSceneMode::Single);
     Scene& activeScene() { return *activeScene_; }
     Scene& persistentScene() { return *persistentScene_; }
     std::vector<Scene*> loadedScenes() const;
+    // Every object in the loaded scenes and the persistent one, children included.
+    std::size_t objectCount() const;
     Event<Scene&>& sceneLoaded() { return sceneLoaded_; }
 
-    // Application events, forwarded to every active behaviour.
-    void BroadcastFocus(bool hasFocus);
-    void BroadcastPause(bool paused);
-    void BroadcastQuit();
+    // Device services.
+    Application& application() { return *application_; }
+    Preferences& preferences() { return *preferences_; }
+    Resources& resources() { return *resources_; }
+    RandomSource& random() { return *random_; }
+    // Tests install a scripted source here.
+    void random(std::unique_ptr<RandomSource> source) { random_ = std::move(source); }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
 
     // Threads.
     ThreadPool& pool() { return *pool_; }
@@ -146,12 +162,23 @@ private:
     void UnloadScene(Scene& scene);
 
     std::uint64_t NewRoutineId() { return ++lastRoutineId_; }
+    // Application events, forwarded to every active behaviour.
+    void Broadcast(const char* hook, const std::function<void(Behaviour&)>& call);
+    void BroadcastFocus(bool hasFocus);
+    void BroadcastPause(bool paused);
+    void BroadcastQuit();
     void RunUpdates();
     void RunLateUpdates();
     void RunSystems(FramePhase phase);
     void Shutdown();
 
     EngineConfig config_;
+    std::filesystem::path dataDir_;
+    std::unique_ptr<Application> application_;
+    std::unique_ptr<Preferences> preferences_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<RandomSource> random_;
+    std::vector<Subscription> applicationLinks_;
     std::unique_ptr<Clock> clock_;
     std::thread::id mainThread_;
     FrameTime time_;

@@ -109,7 +109,9 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
     return all.empty() ? nullptr : all.front();
 }
 
-Scene* GameObject::scene() const { return scene_; }
+Scene* GameObject::scene() const {
+    return scene_;
+}
 
 bool GameObject::persistent() const {
     const Engine* engine = Engine::TryCurrent();
@@ -163,7 +165,8 @@ void GameObject::RefreshActiveInHierarchy() {
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     auto& siblings = parent_ != nullptr ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& o) { return o.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& o) { return o.get() == this; });
     if (it == siblings.end()) {
         return nullptr;
     }

@@ -9,7 +9,8 @@ namespace platform {
 std::uint64_t InvokeScheduler::Add(Behaviour& owner, std::function<void()> call, std::int64_t delayNs,
                                    std::int64_t repeatNs, const FrameTime& now) {
     const std::uint64_t id = ++nextId_;
-    entries_.push_back({id, Ref<Behaviour>(owner), std::move(call), now.scaledNs + std::max<std::int64_t>(delayNs, 0),
+    entries_.push_back({id, Ref<Behaviour>(owner), std::move(call),
+                        now.scaledNs + std::max<std::int64_t>(delayNs, 0),
                         std::max<std::int64_t>(repeatNs, 0), now.frameCount});
     return id;
 }

@@ -15,8 +15,8 @@ class Behaviour;
 // owner is gone is dropped.
 class InvokeScheduler {
 public:
-    std::uint64_t Add(Behaviour& owner, std::function<void()> call, std::int64_t delayNs, std::int64_t repeatNs,
-                      const FrameTime& now);
+    std::uint64_t Add(Behaviour& owner, std::function<void()> call, std::int64_t delayNs,
+                      std::int64_t repeatNs, const FrameTime& now);
     void Cancel(const Behaviour& owner);
     void Cancel(std::uint64_t id);
     bool Has(const Behaviour& owner) const;

@@ -32,9 +32,15 @@ const char* LevelMark(LogLevel level) {
 
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(LogMutex());
@@ -56,7 +62,9 @@ LogCapture::~LogCapture() {
     ActiveCapture() = previous_;
 }
 
-void LogCapture::Record(LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); }
+void LogCapture::Record(LogLevel level, std::string_view text) {
+    lines_.push_back({level, std::string(text)});
+}
 
 std::vector<LogLine> LogCapture::Lines() const {
     std::lock_guard lock(LogMutex());

@@ -18,8 +18,12 @@ Object::Object() : anchor_(std::make_shared<const int>(0)), instanceId_(++gNextI
 
 Object::~Object() = default;
 
-void Object::Destroy(GameObject& object) { Engine::Current().RequestDestroy(object); }
-void Object::Destroy(Component& component) { Engine::Current().RequestDestroy(component); }
+void Object::Destroy(GameObject& object) {
+    Engine::Current().RequestDestroy(object);
+}
+void Object::Destroy(Component& component) {
+    Engine::Current().RequestDestroy(component);
+}
 void Object::Destroy(GameObject* object) {
     if (object != nullptr) {
         Destroy(*object);
@@ -49,7 +53,8 @@ GameObject* Object::Instantiate(std::string_view templatePath, GameObject* paren
         return nullptr;
     }
     const auto slash = templatePath.rfind('/');
-    const std::string_view baseName = slash == std::string_view::npos ? templatePath : templatePath.substr(slash + 1);
+    const std::string_view baseName =
+        slash == std::string_view::npos ? templatePath : templatePath.substr(slash + 1);
     engine.BeginBuild();
     GameObject& root = GameObject::Create(std::string(baseName), parent);
     try {

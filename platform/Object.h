@@ -60,7 +60,8 @@ T* Object::FindFirstObjectByType() {
 template <class T>
 std::vector<T*> Object::FindObjectsByType() {
     std::vector<T*> found;
-    for (Component* c : FindComponents([](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; })) {
+    for (Component* c :
+         FindComponents([](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; })) {
         found.push_back(dynamic_cast<T*>(c));
     }
     return found;

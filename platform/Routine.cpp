@@ -9,7 +9,8 @@ namespace platform {
 
 namespace detail {
 
-std::coroutine_handle<> RoutineFinalAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> frame) noexcept {
+std::coroutine_handle<> RoutineFinalAwaiter::await_suspend(
+    std::coroutine_handle<RoutinePromise> frame) noexcept {
     RoutinePromise& promise = frame.promise();
     if (promise.continuation) {
         return promise.continuation;
@@ -40,7 +41,8 @@ void RunRoutineStep(const std::shared_ptr<RoutineSlot>& slot, std::coroutine_han
     }
 }
 
-std::coroutine_handle<> RoutineNestedAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> parent) noexcept {
+std::coroutine_handle<> RoutineNestedAwaiter::await_suspend(
+    std::coroutine_handle<RoutinePromise> parent) noexcept {
     RoutinePromise& child = routine_.handle().promise();
     child.continuation = parent;
     child.slot = parent.promise().slot;

@@ -84,7 +84,9 @@ private:
 };
 
 struct RoutinePromise {
-    Routine get_return_object() { return Routine(std::coroutine_handle<RoutinePromise>::from_promise(*this)); }
+    Routine get_return_object() {
+        return Routine(std::coroutine_handle<RoutinePromise>::from_promise(*this));
+    }
     std::suspend_always initial_suspend() noexcept { return {}; }
     RoutineFinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
@@ -92,7 +94,9 @@ struct RoutinePromise {
 
     // Only frame-loop waits and nested routines belong in a routine.
     WaitAwaiter await_transform(WaitAwaiter&& wait) noexcept { return std::move(wait); }
-    RoutineNestedAwaiter await_transform(Routine&& nested) noexcept { return RoutineNestedAwaiter(std::move(nested)); }
+    RoutineNestedAwaiter await_transform(Routine&& nested) noexcept {
+        return RoutineNestedAwaiter(std::move(nested));
+    }
     template <class T>
     void await_transform(const Task<T>&) = delete;
 

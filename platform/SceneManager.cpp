@@ -25,7 +25,9 @@ void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     }
 }
 
-void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) { Engine::Current().LoadScene(buildIndex, mode); }
+void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    Engine::Current().LoadScene(buildIndex, mode);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     const int index = IndexOrMinusOne(name);
@@ -36,8 +38,12 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
     return Engine::Current().LoadSceneAsync(buildIndex, mode);
 }
 
-Scene& SceneManager::GetActiveScene() { return Engine::Current().activeScene(); }
+Scene& SceneManager::GetActiveScene() {
+    return Engine::Current().activeScene();
+}
 
-int SceneManager::sceneCountInBuildSettings() { return Engine::Current().sceneRegistry().count(); }
+int SceneManager::sceneCountInBuildSettings() {
+    return Engine::Current().sceneRegistry().count();
+}
 
 }  // namespace platform

@@ -18,7 +18,8 @@ public:
     // Null when the scene is unknown.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                          LoadSceneMode mode = LoadSceneMode::Single);
     static Scene& GetActiveScene();
     static int sceneCountInBuildSettings();
 };

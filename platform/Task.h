@@ -150,8 +150,7 @@ public:
     Task() = default;
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    static Task FromResult(U value) {
+    requires(!std::is_void_v<U>) static Task FromResult(U value) {
         auto state = std::make_shared<detail::TaskState<T>>();
         state->value.emplace(std::move(value));
         state->done = true;

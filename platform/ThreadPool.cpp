@@ -38,7 +38,9 @@ void ThreadPool::Submit(std::function<void()> job) {
     wake_.notify_one();
 }
 
-bool ThreadPool::IsWorkerThread() { return tIsWorker; }
+bool ThreadPool::IsWorkerThread() {
+    return tIsWorker;
+}
 
 void ThreadPool::WorkerLoop() {
     tIsWorker = true;

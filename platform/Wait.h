@@ -29,7 +29,11 @@ public:
 
     WaitAwaiter(Kind kind, std::int64_t delayNs, ClockKind clock, std::function<bool()> predicate,
                 CancellationToken token)
-        : kind_(kind), delayNs_(delayNs), clock_(clock), predicate_(std::move(predicate)), token_(std::move(token)) {}
+        : kind_(kind),
+          delayNs_(delayNs),
+          clock_(clock),
+          predicate_(std::move(predicate)),
+          token_(std::move(token)) {}
     // Movable only before it is awaited (a scheduled wait is referred to by address).
     WaitAwaiter(WaitAwaiter&& other) noexcept
         : kind_(other.kind_),
@@ -85,21 +89,25 @@ inline WaitAwaiter NextFrame(CancellationToken token = {}) {
 
 // Resumes on the first frame whose accumulated time on the clock reaches the delay; a delay of 0 or less
 // resumes next frame.
-inline WaitAwaiter Delay(std::int64_t milliseconds, ClockKind clock = ClockKind::Scaled, CancellationToken token = {}) {
+inline WaitAwaiter Delay(std::int64_t milliseconds, ClockKind clock = ClockKind::Scaled,
+                         CancellationToken token = {}) {
     return WaitAwaiter(WaitAwaiter::Kind::Delay, milliseconds * 1'000'000, clock, nullptr, std::move(token));
 }
 inline WaitAwaiter Delay(std::int64_t milliseconds, CancellationToken token) {
     return Delay(milliseconds, ClockKind::Scaled, std::move(token));
 }
 inline WaitAwaiter WaitForSeconds(float seconds, ClockKind clock = ClockKind::Scaled) {
-    return WaitAwaiter(WaitAwaiter::Kind::Delay, static_cast<std::int64_t>(static_cast<double>(seconds) * 1e9), clock,
-                       nullptr, {});
+    return WaitAwaiter(WaitAwaiter::Kind::Delay,
+                       static_cast<std::int64_t>(static_cast<double>(seconds) * 1e9), clock, nullptr, {});
 }
-inline WaitAwaiter WaitForSecondsRealtime(float seconds) { return WaitForSeconds(seconds, ClockKind::Realtime); }
+inline WaitAwaiter WaitForSecondsRealtime(float seconds) {
+    return WaitForSeconds(seconds, ClockKind::Realtime);
+}
 
 // Tests the condition once per frame, from the next frame on, and resumes when it holds.
 inline WaitAwaiter WaitUntil(std::function<bool()> condition, CancellationToken token = {}) {
-    return WaitAwaiter(WaitAwaiter::Kind::Until, 0, ClockKind::Scaled, std::move(condition), std::move(token));
+    return WaitAwaiter(WaitAwaiter::Kind::Until, 0, ClockKind::Scaled, std::move(condition),
+                       std::move(token));
 }
 inline WaitAwaiter WaitWhile(std::function<bool()> condition, CancellationToken token = {}) {
     return WaitUntil([condition = std::move(condition)] { return !condition(); }, std::move(token));

@@ -6,7 +6,9 @@
 
 namespace platform {
 
-void WaitScheduler::Add(WaitAwaiter* wait, List list) { Waits(list).push_back(wait); }
+void WaitScheduler::Add(WaitAwaiter* wait, List list) {
+    Waits(list).push_back(wait);
+}
 
 void WaitScheduler::Remove(WaitAwaiter* wait) {
     for (auto* list : {&tasks_, &routines_}) {
@@ -35,7 +37,8 @@ void WaitScheduler::ResumeDue(List list, const FrameTime& time) {
 
 std::size_t WaitScheduler::pending() const {
     auto live = [](const std::vector<WaitAwaiter*>& v) {
-        return static_cast<std::size_t>(std::count_if(v.begin(), v.end(), [](auto* w) { return w != nullptr; }));
+        return static_cast<std::size_t>(
+            std::count_if(v.begin(), v.end(), [](auto* w) { return w != nullptr; }));
     };
     return live(tasks_) + live(routines_);
 }

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <stdexcept>
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -66,12 +66,14 @@ TEST_F(BehaviourLifecycle, TwoBehavioursOverEnableDisableDestroyKeepCreationOrde
     engine().Step();
 
     const std::vector<std::string> expected = {
-        "a.Awake",     "a.OnEnable", "b.Awake",     "b.OnEnable",                                      // activation
-        "a.Start",     "b.Start",    "a.Update",    "b.Update",    "a.LateUpdate", "b.LateUpdate",   // frame 1
-        "a.OnDisable", "b.OnDisable", "a.OnEnable", "b.OnEnable",                                    // toggle
-        "a.Update",    "b.Update",   "a.LateUpdate", "b.LateUpdate",                                  // frame 2
-        "a.Update",    "b.Update",   "a.LateUpdate", "b.LateUpdate", "a.OnDisable", "a.OnDestroy",  // frame 3
-        "b.OnDisable", "b.OnDestroy",
+        "a.Awake",      "a.OnEnable",   "b.Awake",      "b.OnEnable",  // activation
+        "a.Start",      "b.Start",      "a.Update",     "b.Update",
+        "a.LateUpdate", "b.LateUpdate",                                  // frame 1
+        "a.OnDisable",  "b.OnDisable",  "a.OnEnable",   "b.OnEnable",    // toggle
+        "a.Update",     "b.Update",     "a.LateUpdate", "b.LateUpdate",  // frame 2
+        "a.Update",     "b.Update",     "a.LateUpdate", "b.LateUpdate",
+        "a.OnDisable",  "a.OnDestroy",  // frame 3
+        "b.OnDisable",  "b.OnDestroy",
     };
     EXPECT_EQ(log, expected);
 }
@@ -86,7 +88,8 @@ TEST_F(BehaviourLifecycle, DisabledBehaviourAwakesButNeitherStartsNorUpdates) {
     EXPECT_EQ(log, (std::vector<std::string>{"r.Awake"}));
     r.enabled(true);
     engine().Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
 }
 
 TEST_F(BehaviourLifecycle, ChildrenAreDestroyedBeforeTheirParentAndRefsDieAtFrameEnd) {
@@ -205,6 +208,31 @@ TEST_F(BehaviourLifecycle, ReparentingKeepsWorldPosition) {
     object.SetParent(nullptr);
     EXPECT_TRUE(object.activeInHierarchy());
     EXPECT_THROW(parent.SetParent(&parent), std::invalid_argument);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BehaviourLifecycle, ApplicationEventsReachActiveBehavioursAndQuitSavesPreferences) {
+    struct Listener : platform::Behaviour {
+        std::vector<std::string> seen;
+        void OnApplicationFocus(bool focus) override { seen.push_back(focus ? "focus" : "blur"); }
+        void OnApplicationPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+        void OnApplicationQuit() override { seen.push_back("quit"); }
+    };
+    auto& listener = platform::GameObject::Create("listener").AddComponent<Listener>();
+    auto& idle = platform::GameObject::Create("idle").AddComponent<Listener>();
+    idle.gameObject().SetActive(false);
+    platform::Application& app = engine().application();
+    app.RaiseFocus(false);
+    app.RaisePause(true);
+    app.RaisePause(false);
+    engine().preferences().SetInt("answer", 42);
+    app.RaiseQuit();
+    EXPECT_EQ(listener.seen, (std::vector<std::string>{"blur", "pause", "resume", "quit"}));
+    EXPECT_TRUE(idle.seen.empty());
+    EXPECT_EQ(platform::Preferences(dataDir()).GetInt("answer"), 42);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ protected:
         engine().sceneRegistry().Register("Title", [this](platform::Scene&) {
             GameObject::Create("title root").AddComponent<Marker>().destroyed = &destroyed;
         });
-        engine().sceneRegistry().Register("Lobby", [](platform::Scene&) { GameObject::Create("lobby root"); });
+        engine().sceneRegistry().Register("Lobby",
+                                          [](platform::Scene&) { GameObject::Create("lobby root"); });
     }
     std::vector<std::string> destroyed;
 };

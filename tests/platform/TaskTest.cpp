@@ -162,19 +162,24 @@ TEST_F(Tasks, DestroyingTheOwnerCancelsItsWaitingCoroutine) {
 TEST_F(Tasks, CancelledTokenEndsAWaitAtOnceAndAnUncaughtCancelIsNotLogged) {
     CancellationSource source;
     platform::LogCapture capture;
-    auto wait = [](CancellationToken token) -> Task<void> { co_await platform::Delay(5'000, token); }(source.Token());
+    auto wait = [](CancellationToken token) -> Task<void> {
+        co_await platform::Delay(5'000, token);
+    }(source.Token());
     engine().Step();
     source.Cancel();
     EXPECT_TRUE(wait.IsCompleted());
     EXPECT_THROW(wait.Result(), platform::OperationCanceledException);
 
-    auto already = [](CancellationToken token) -> Task<void> { co_await platform::NextFrame(token); }(source.Token());
+    auto already = [](CancellationToken token) -> Task<void> {
+        co_await platform::NextFrame(token);
+    }(source.Token());
     EXPECT_TRUE(already.IsCompleted()) << "a cancelled token does not suspend";
     already.Forget();
     EXPECT_TRUE(capture.Lines().empty());
 }
 
-Task<int> AwaitCompletion(platform::Completion<int> completion, std::thread::id* resumedOn, std::int64_t* frame) {
+Task<int> AwaitCompletion(platform::Completion<int> completion, std::thread::id* resumedOn,
+                          std::int64_t* frame) {
     const int value = co_await completion;
     *resumedOn = std::this_thread::get_id();
     *frame = platform::Time::frameCount();
@@ -209,8 +214,10 @@ TEST_F(Tasks, CompletionSetOnTheMainThreadResumesAtOnce) {
 TEST(TaskShutdown, AnEngineGoingAwayFreesTasksThatStillWait) {
     bool finished = false;
     {
+        campz::test::TempDir dataDir;
         platform::EngineConfig config;
         config.clock = std::make_unique<platform::ManualClock>();
+        config.dataDir = dataDir.path();
         platform::Engine engine(std::move(config));
         auto forever = [](bool* done) -> Task<void> {
             co_await platform::WaitUntil([] { return false; });

@@ -20,7 +20,8 @@ TEST(ThreadPool, BlockingRunFromAWorkerRunsInlineOnAOneThreadPool) {
 
 TEST(ThreadPool, BlockingRunRethrowsTheWorkersFault) {
     platform::ThreadPool pool(2);
-    EXPECT_THROW(pool.RunBlocking([]() -> int { throw std::runtime_error("disk full"); }), std::runtime_error);
+    EXPECT_THROW(pool.RunBlocking([]() -> int { throw std::runtime_error("disk full"); }),
+                 std::runtime_error);
 }
 
 TEST(ThreadPool, QueuedJobsFinishBeforeThePoolGoes) {

@@ -7,18 +7,21 @@
 
 #include "platform/Clock.h"
 #include "platform/Engine.h"
+#include "tests/support/TempDir.h"
 
 namespace campz::test {
 
-// A running engine on a manual clock (1/60 s per frame) for one test. The engine shuts down in TearDown,
-// before the test's own members go, so objects' last hooks may still write into them.
+// A running engine on a manual clock (1/60 s per frame), with a fresh data folder and a fixed random
+// seed, for one test. The engine shuts down in TearDown, before the test's own members go, so objects'
+// last hooks may still write into them.
 class EngineFixture : public ::testing::Test {
 protected:
-    EngineFixture() : engine_(std::make_unique<platform::Engine>(MakeConfig())) {}
+    EngineFixture() : engine_(std::make_unique<platform::Engine>(MakeConfig(dataDir_.path()))) {}
     void TearDown() override { engine_.reset(); }
 
     platform::Engine& engine() { return *engine_; }
     platform::ManualClock& clock() { return static_cast<platform::ManualClock&>(engine_->clock()); }
+    const std::filesystem::path& dataDir() const { return dataDir_.path(); }
 
     // Runs frames until the condition holds; fails the test when it does not within the limit.
     void RunUntil(const std::function<bool()>& condition, int maxFrames = 10'000) {
@@ -26,13 +29,16 @@ protected:
     }
 
 private:
-    static platform::EngineConfig MakeConfig() {
+    static platform::EngineConfig MakeConfig(const std::filesystem::path& dataDir) {
         platform::EngineConfig config;
         config.clock = std::make_unique<platform::ManualClock>();
         config.workerThreads = 2;
+        config.dataDir = dataDir;
+        config.randomSeed = 12345;
         return config;
     }
 
+    TempDir dataDir_;
     std::unique_ptr<platform::Engine> engine_;
 };
 
