@@ -16,4 +16,24 @@ std::int64_t SystemClock::BeginFrame() {
     return delta;
 }
 
+DateTime SystemClock::UtcNow() {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
+    return DateTime::UnixEpoch.AddTicks(ticks);
+}
+
+ManualClock::ManualClock(std::int64_t stepNs)
+    : stepNs_(stepNs),
+      wallBase_(2026, 1, 1, 0, 0, 0, DateTimeKind::Utc),
+      zone_(std::make_unique<FixedTimeZone>(TimeSpan::Zero)) {}
+
+DateTime ManualClock::UtcNow() {
+    return wallBase_.AddTicks((realNs_ - wallBaseRealNs_) / 100);
+}
+
+void ManualClock::SetUtcNow(DateTime utc) {
+    wallBase_ = utc;
+    wallBaseRealNs_ = realNs_;
+}
+
 }  // namespace platform

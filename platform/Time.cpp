@@ -29,4 +29,17 @@ std::int64_t Time::frameCount() {
     return Engine::Current().time().frameCount;
 }
 
+DateTime Time::UtcNow() {
+    return Engine::Current().clock().UtcNow();
+}
+
+DateTime Time::Now() {
+    Clock& clock = Engine::Current().clock();
+    return clock.UtcNow().ToLocalTime(clock.LocalZone());
+}
+
+const TimeZone& Time::LocalZone() {
+    return Engine::Current().clock().LocalZone();
+}
+
 }  // namespace platform

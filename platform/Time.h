@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "platform/DateTime.h"
+#include "platform/TimeZone.h"
+
 namespace platform {
 
 // The frame clocks of the running engine, as game code reads them.
@@ -18,6 +21,11 @@ public:
     static float timeScale();
     static void timeScale(float scale);
     static std::int64_t frameCount();
+
+    // The wall clock: now in UTC, now as the device's local time, and the device's zone.
+    static DateTime UtcNow();
+    static DateTime Now();
+    static const TimeZone& LocalZone();
 };
 
 }  // namespace platform
