@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstddef>
-#include <span>
 #include <string>
 
 #include "tables/RowSource.h"
@@ -14,11 +13,11 @@ namespace campz::test {
 
 // The table holds the compiled-in rows in their order, and every cell reads back exactly as it stands in
 // the data: a numeric cell that failed to convert, or that the text form would write differently, shows.
-template <typename Table, std::size_t N>
-void ExpectRowsReadBackAsCells(Table& table, std::span<const RowSource<N>> source) {
-    ASSERT_EQ(table.Rows.size(), source.size());
-    ASSERT_EQ(table.rowNames.size(), source.size());
-    for (std::size_t r = 0; r < source.size(); ++r) {
+template <typename Table, std::size_t N, std::size_t M>
+void ExpectRowsReadBackAsCells(Table& table, const RowSource<N> (&source)[M]) {
+    ASSERT_EQ(table.Rows.size(), M);
+    ASSERT_EQ(table.rowNames.size(), M);
+    for (std::size_t r = 0; r < M; ++r) {
         EXPECT_EQ(table.rowNames[r], source[r].name);
         ASSERT_EQ(table.Rows[r].Length, static_cast<int32_t>(N));
         for (std::size_t c = 0; c < N; ++c) {
