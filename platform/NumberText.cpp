@@ -200,22 +200,27 @@ std::string StripTrailingZeros(std::string digits) {
 
 // digits (d1 d2 ...) at decimal exponent `exponent` of d1, written without an exponent.
 std::string FixedNotation(const std::string& digits, int exponent) {
+    std::string text;
     if (exponent < 0) {
-        return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        text.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
+        return text;
     }
     const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
     if (digits.size() <= integerDigits) {
-        return digits + std::string(integerDigits - digits.size(), '0');
+        text.append(digits).append(integerDigits - digits.size(), '0');
+        return text;
     }
-    return digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
+    text.append(digits, 0, integerDigits).append(1, '.').append(digits, integerDigits, std::string::npos);
+    return text;
 }
 
 std::string ExponentNotation(const std::string& digits, int exponent) {
-    std::string text = digits.substr(0, 1);
+    std::string text(1, digits.front());
     if (digits.size() > 1) {
-        text += "." + digits.substr(1);
+        text.append(1, '.').append(digits, 1, std::string::npos);
     }
-    return text + fmt::format("E{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent));
+    text.append(fmt::format("E{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent)));
+    return text;
 }
 
 }  // namespace
@@ -308,7 +313,7 @@ std::string NumberText::Format(float value) {
     const int exponent = std::stoi(scientific.substr(mark + 1));
     const std::string body = exponent <= -5 || exponent >= 7 ? ExponentNotation(digits, exponent)
                                                              : FixedNotation(digits, exponent);
-    return value < 0 ? "-" + body : body;
+    return value < 0 ? std::string(1, '-').append(body) : body;
 }
 
 }  // namespace platform
