@@ -17,6 +17,12 @@
 // member per row in row order, keeps its constructor private (befriending TableHolder<foo>) and hands
 // its compiled-in rows to this constructor.
 //
+// A table's data is one file, tables/data/foo.inc, with one line per row in row order:
+//     TABLE_ROW(Foo_0, "cell of column 0", "cell of column 1", ...)
+// The row name is an identifier and every cell a string literal. The header includes the file with
+// TABLE_ROW defined to give the `rowIds` members, the source file with TABLE_ROW defined to give the
+// rows' cells (MakeRowSource), so names, ids and cells cannot drift apart.
+//
 // The table is built on the first call of Instance(): the row names first, then every row from its cells
 // in row order, so conversion errors are logged then, in row and column order. Afterwards the table
 // only hands out its rows; a lookup gives the row object itself, shared by every reader.
