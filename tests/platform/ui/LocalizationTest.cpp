@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/LocalizedText.h"
+#include "platform/ui/Text.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Localization;
+using platform::LocalizationParams;
+using platform::LocalizedText;
+using platform::Text;
+
+class LocalizationTest : public campz::test::EngineFixture {
+protected:
+    Localization& loc() { return engine().System<Localization>(); }
+
+    // A label bound to the term, with its parameters.
+    LocalizedText& Bind(const std::string& name, const std::string& term) {
+        GameObject& object = GameObject::Create(name);
+        object.AddComponent<Text>();
+        auto& bound = object.AddComponent<LocalizedText>();
+        bound.term(term);
+        return bound;
+    }
+    static std::string Shown(const LocalizedText& bound) {
+        return bound.gameObject().GetComponent<Text>()->text();
+    }
+};
+
+TEST_F(LocalizationTest, KoreanIsTheDefaultAndAMissingTermShowsItselfWithItsParametersFilled) {
+    EXPECT_EQ(loc().currentLanguage(), "Korean");
+    loc().AddText("English", "식수", "Water");
+
+    EXPECT_EQ(loc().Translate("식수"), "식수");
+    EXPECT_EQ(loc().Find("식수"), std::nullopt);
+    EXPECT_EQ(loc().Translate("강화 총알 {[value01]}개를 획득했습니다.", {{"value01", "30"}}),
+              "강화 총알 30개를 획득했습니다.");
+    ASSERT_TRUE(loc().currentLanguage("Japanese"));
+    EXPECT_EQ(loc().Translate("식수"), "식수");  // no Japanese text: the term, not the English one
+}
+
+TEST_F(LocalizationTest, ParameterFill) {
+    const LocalizationParams params{{"value01", "5"}, {"leftday", "3"}, {"empty", ""}};
+    struct Case {
+        const char* text;
+        const char* filled;
+    };
+    const Case cases[] = {
+        {"{[leftday]}일치", "3일치"},
+        {"{[value01]}/{[value01]}", "5/5"},
+        {"a{[empty]}b", "ab"},
+        {"{[unknown]} stays", "{[unknown]} stays"},  // no such parameter
+        {"{[value01] never closed", "{[value01] never closed"},
+        {"{value01} and [value01]", "{value01} and [value01]"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Localization::FillParameters(c.text, params), c.filled) << c.text;
+    }
+}
+
+TEST_F(LocalizationTest, ALanguageChangeRerendersBoundTextsWithTheirParameters) {
+    loc().AddText("English", "{[leftday]}일치", "{[leftday]} days");
+    loc().AddText("English", "양호", "Good");
+    LocalizedText& water = Bind("Water", "{[leftday]}일치");
+    water.SetParameterValue("leftday", "2");
+    LocalizedText& food = Bind("Food", "양호");
+    LocalizedText& hidden = Bind("Hidden", "양호");
+    hidden.gameObject().SetActive(false);
+    int changes = 0;
+    auto link = loc().languageChanged.Subscribe([&changes](const std::string&) { ++changes; });
+
+    EXPECT_EQ(Shown(water), "2일치");
+    ASSERT_TRUE(loc().currentLanguage("English"));
+    EXPECT_EQ(Shown(water), "2 days");
+    EXPECT_EQ(Shown(food), "Good");
+    EXPECT_EQ(Shown(hidden), "양호");  // inactive: catches up when shown
+    hidden.gameObject().SetActive(true);
+    EXPECT_EQ(Shown(hidden), "Good");
+
+    water.SetParameterValue("leftday", "7");
+    EXPECT_EQ(Shown(water), "7 days");
+    EXPECT_EQ(water.parameter("leftday"), "7");
+    water.term("양호");
+    EXPECT_EQ(Shown(water), "Good");
+
+    loc().currentLanguage("English");  // no change, no event
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(LocalizationTest, UnknownLanguagesAreRefusedAndTheChoiceIsStored) {
+    platform::LogCapture capture;
+    EXPECT_FALSE(loc().currentLanguage("Klingon"));
+    EXPECT_FALSE(loc().AddText("english", "식수", "Water"));
+    EXPECT_EQ(loc().currentLanguage(), "Korean");
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Warning, "Klingon"));
+    EXPECT_EQ(loc().storedLanguage(), "");
+
+    ASSERT_TRUE(loc().currentLanguage("Russian"));
+    EXPECT_EQ(platform::Preferences(dataDir()).GetString(Localization::kLanguageKey), "Russian");
+}
+
+TEST_F(LocalizationTest, TheStoredLanguageIsCurrentWhenTheEngineStarts) {
+    engine().preferences().SetString(Localization::kLanguageKey, "French");
+    EXPECT_EQ(loc().currentLanguage(), "French");
+}
+
+TEST_F(LocalizationTest, AStoredNameOutsideTheListLeavesKorean) {
+    engine().preferences().SetString(Localization::kLanguageKey, "Elvish");
+    EXPECT_EQ(loc().currentLanguage(), "Korean");
+    EXPECT_EQ(loc().storedLanguage(), "Elvish");
+}
+
+}  // namespace
