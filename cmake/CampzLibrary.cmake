@@ -18,17 +18,21 @@ function(campz_add_library folder)
   add_library(campz::${folder} ALIAS ${target})
 endfunction()
 
-# campz_add_test(<folder> [DEPS <targets>...])
-# One GoogleTest binary per library: every .cpp under tests/<folder>, plus the shared fixtures.
+# campz_add_test(<folder> [LIBRARY <library folder>] [DEPS <targets>...])
+# One GoogleTest binary per library: every .cpp under tests/<folder>, plus the shared fixtures. LIBRARY names
+# the library under test when it is not campz_<folder>, for a library whose tests need a process of their own.
 function(campz_add_test folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LIBRARY" "DEPS" ${ARGN})
+  if(NOT ARG_LIBRARY)
+    set(ARG_LIBRARY ${folder})
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
   if(NOT sources)
     return()
   endif()
   set(target campz_${folder}_tests)
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE campz::${folder} campz_test_support ${ARG_DEPS} GTest::gtest GTest::gmock
+  target_link_libraries(${target} PRIVATE campz::${ARG_LIBRARY} campz_test_support ${ARG_DEPS} GTest::gtest GTest::gmock
                                           GTest::gtest_main)
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES TIMEOUT 600)
