@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Ref.h"
+#include "platform/physics2d/Aabb2D.h"
+#include "platform/physics2d/LayerCollisionMatrix.h"
+#include "platform/physics2d/Shape2D.h"
+
+namespace platform {
+
+class Collider2D;
+class Component;
+class GameObject;
+class TriggerReceiver2D;
+
+// Finds, at each physics step, the pairs of colliders that overlap where at least one is a trigger, and
+// tells the receivers on both objects which pairs began, went on and ended since the last step.
+//
+// A pair is known by the registration numbers of its two colliders, so a collider that was disabled and
+// enabled again (or whose object was switched off and on) between two steps forms new pairs: they enter
+// again even if nothing moved. Pairs of two colliders on the same object, and pairs of layers set to
+// ignore each other, never form. The receivers of a pair are looked up when it enters.
+class TriggerTracker {
+public:
+    // Colliders in registration order (ascending registration numbers).
+    void Step(const std::vector<Collider2D*>& colliders, const LayerCollisionMatrix& ignored);
+    std::size_t overlapCount() const { return contacts_.size(); }
+
+private:
+    struct Proxy {
+        Collider2D* collider;
+        std::uint64_t id;
+        const GameObject* object;
+        Shape2D shape;
+        Aabb2D box;
+        int layer;
+        bool trigger;
+    };
+    struct Pair {
+        std::uint64_t low;
+        std::uint64_t high;
+        Collider2D* a;  // the one with the lower number
+        Collider2D* b;
+    };
+    struct Receiver {
+        Ref<Component> component;
+        TriggerReceiver2D* receiver;
+    };
+    struct Contact {
+        std::uint64_t low = 0;
+        std::uint64_t high = 0;
+        Ref<Collider2D> a;
+        Ref<Collider2D> b;
+        std::vector<Receiver> onA;  // hear about b
+        std::vector<Receiver> onB;  // hear about a
+        bool delivered = false;
+    };
+    enum class Phase { Enter, Stay, Exit };
+
+    void BuildProxies(const std::vector<Collider2D*>& colliders);
+    void FindPairs(const LayerCollisionMatrix& ignored);
+    void Merge();
+    void Dispatch();
+    static Contact Begin(const Pair& pair);
+    static std::vector<Receiver> ReceiversOn(const GameObject& object);
+    static bool StillCurrent(const Contact& contact);
+    static void Deliver(Contact& contact, Phase phase);
+
+    std::vector<Proxy> proxies_;
+    std::vector<std::uint32_t> sweepOrder_;
+    std::vector<Pair> pairs_;
+    std::vector<Contact> contacts_;  // the overlaps of the last step, by (low, high)
+    std::vector<Contact> next_;
+    std::vector<Contact> ended_;
+    std::vector<std::size_t> entered_;  // indices into next_
+    std::vector<std::size_t> staying_;
+};
+
+}  // namespace platform
