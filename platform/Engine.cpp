@@ -8,6 +8,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
+#include "platform/GuardedCall.h"
 #include "platform/Log.h"
 #include "platform/PersistentFolder.h"
 #include "platform/Scene.h"
@@ -21,14 +22,8 @@ std::atomic<Engine*> gCurrent{nullptr};
 // A hook's failure is logged and the frame goes on, as it would for any other object.
 template <class F>
 void Guarded(const char* hook, Behaviour& behaviour, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("[Engine] ") + hook + " of \"" + behaviour.gameObject().name() +
-                   "\" failed: " + e.what());
-    } catch (...) {
-        Log::Error(std::string("[Engine] ") + hook + " of \"" + behaviour.gameObject().name() + "\" failed");
-    }
+    GuardedCall([&] { return std::string("[Engine] ") + hook + " of \"" + behaviour.gameObject().name() + "\""; },
+                std::forward<F>(call));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/GuardedCall.h"
 
 namespace platform {
 
@@ -19,13 +19,7 @@ std::size_t MainThreadQueue::RunPending() {
         batch.swap(pending_);
     }
     for (auto& work : batch) {
-        try {
-            work();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("[MainThread] Posted work failed: ") + e.what());
-        } catch (...) {
-            Log::Error("[MainThread] Posted work failed");
-        }
+        GuardedCall([] { return "[MainThread] Posted work"; }, work);
     }
     return batch.size();
 }

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/GuardedCall.h"
 
 namespace platform {
 
@@ -55,13 +55,7 @@ void ThreadPool::WorkerLoop() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        try {
-            job();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("[ThreadPool] A job failed: ") + e.what());
-        } catch (...) {
-            Log::Error("[ThreadPool] A job failed");
-        }
+        GuardedCall([] { return "[ThreadPool] A job"; }, job);
     }
 }
 
