@@ -174,6 +174,15 @@ fs::path FileSystem::TempPathFor(const fs::path& path) {
     return temp;
 }
 
+bool FileSystem::SyncFile(const fs::path& path) {
+    FileDescriptor fd(OpenRetrying(path, O_RDONLY));
+    if (!fd.valid()) {
+        return false;
+    }
+    const bool synced = ::fsync(fd.get()) == 0;
+    return fd.Close() && synced;
+}
+
 bool FileSystem::Move(const fs::path& from, const fs::path& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) {
         return false;

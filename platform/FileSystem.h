@@ -40,6 +40,9 @@ public:
     // "<name>.tmp" beside the target.
     static std::filesystem::path TempPathFor(const std::filesystem::path& path);
 
+    // Flushes a file's content to the disk; false when it cannot be opened or synced.
+    static bool SyncFile(const std::filesystem::path& path);
+
     // Renames `from` to `to`, replacing a file already there, then syncs the target's folder.
     static bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
 

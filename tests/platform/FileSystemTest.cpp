@@ -79,6 +79,15 @@ TEST(FileSystem, ReadsGiveNoneForMissingFilesAndFolders) {
     EXPECT_EQ(FileSystem::ReadText(dir.path() / "empty"), "");
 }
 
+TEST(FileSystem, SyncFileNeedsAFileToOpen) {
+    campz::test::TempDir dir;
+    ASSERT_TRUE(FileSystem::WriteAtomic(dir.path() / "record.bin", "content"));
+
+    EXPECT_TRUE(FileSystem::SyncFile(dir.path() / "record.bin"));
+    EXPECT_EQ(FileSystem::ReadText(dir.path() / "record.bin"), "content");
+    EXPECT_FALSE(FileSystem::SyncFile(dir.path() / "missing.bin"));
+}
+
 TEST(FileSystem, DeleteAndDeleteTreeTreatMissingAsDone) {
     campz::test::TempDir dir;
     const fs::path tree = dir.path() / "tree";

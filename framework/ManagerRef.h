@@ -1,0 +1,34 @@
+#pragma once
+
+#include <concepts>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace OrvaneLib {
+
+// A weak handle to a framework manager seen through its interface I: empty until a manager is set, and
+// empty again once that manager's object is destroyed.
+template <class I>
+class ManagerRef {
+public:
+    template <class M>
+    requires std::derived_from<M, platform::Component> && std::derived_from<M, I>
+    void Set(M& manager) {
+        owner_ = manager;
+        manager_ = &manager;
+    }
+    void reset() {
+        owner_.reset();
+        manager_ = nullptr;
+    }
+
+    // The manager, or null.
+    I* get() const { return owner_.alive() ? manager_ : nullptr; }
+
+private:
+    platform::Ref<platform::Component> owner_;
+    I* manager_ = nullptr;
+};
+
+}  // namespace OrvaneLib

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "framework/interfaces/AdsEventData.h"
+#include "platform/Event.h"
+#include "platform/Task.h"
+
+namespace OrvaneLib {
+
+// Rewarded and interstitial adverts.
+class IAdsManager {
+public:
+    virtual ~IAdsManager() = default;
+
+    virtual platform::Event<const AdsEventData&>& OnAdTimeout() = 0;
+    // The handlers receive the ad unit id.
+    virtual platform::Event<const std::string&>& OnRewardedAdCompleted() = 0;
+    virtual platform::Event<const std::string&>& OnInterstitialAdCompleted() = 0;
+    virtual std::string ImplName() = 0;
+    virtual std::string CurrentRewardedAdUnitId() = 0;
+    virtual std::string CurrentInterstitialAdUnitId() = 0;
+
+    virtual platform::Task<bool> LoadInterstitialAsync() = 0;
+    virtual platform::Task<bool> LoadRewardedAsync() = 0;
+    // True when the advert was shown and closed.
+    virtual platform::Task<bool> ShowInterstitialAsync(std::string placement) = 0;
+    // True when the user earned the reward and the advert closed.
+    virtual platform::Task<bool> ShowRewardedAsync(std::string placement) = 0;
+};
+
+}  // namespace OrvaneLib
