@@ -12,6 +12,7 @@
 
 #include "tables/MapRewardRow.h"
 #include "tests/tables/ItemVocabulary.h"
+#include "tests/tables/TableExpectations.h"
 
 namespace campz::test {
 
@@ -24,13 +25,7 @@ inline const std::vector<int32_t>& CommonLootItems() {
 
 // As the readers do: every row of the map, in row order.
 inline std::vector<const MapRewardRow*> RowsOfMap(const std::vector<MapRewardRow>& rows, int32_t map) {
-    std::vector<const MapRewardRow*> found;
-    for (const MapRewardRow& row : rows) {
-        if (row._map_id == map) {
-            found.push_back(&row);
-        }
-    }
-    return found;
+    return RowsWhere(rows, [map](const MapRewardRow& row) { return row._map_id == map; });
 }
 
 // As the readers do: the first row of the map whose slice holds the roll, both ends inclusive.

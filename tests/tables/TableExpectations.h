@@ -60,6 +60,25 @@ inline std::ostream& operator<<(std::ostream& out, const ColumnKindCount& count)
     return out << count.ints << "/" << count.floats << "/" << count.strings;
 }
 
+// As the readers that scan Rows do: every row that matches, in row order.
+template <typename Row, typename Match>
+std::vector<const Row*> RowsWhere(const std::vector<Row>& rows, Match match) {
+    std::vector<const Row*> found;
+    for (const Row& row : rows) {
+        if (match(row)) {
+            found.push_back(&row);
+        }
+    }
+    return found;
+}
+
+// The first row that matches, or none.
+template <typename Row, typename Match>
+const Row* FirstRowWhere(const std::vector<Row>& rows, Match match) {
+    const std::vector<const Row*> found = RowsWhere(rows, match);
+    return found.empty() ? nullptr : found.front();
+}
+
 // A name that is no row gives none and writes exactly its one error line.
 template <typename Table>
 void ExpectNoRowNamed(Table& table, std::string_view name) {
