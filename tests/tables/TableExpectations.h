@@ -5,7 +5,10 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "platform/Log.h"
 #include "tables/RowSource.h"
 #include "tables/TableColumn.h"
 
@@ -55,6 +58,34 @@ ColumnKindCount CountColumnKinds() {
 
 inline std::ostream& operator<<(std::ostream& out, const ColumnKindCount& count) {
     return out << count.ints << "/" << count.floats << "/" << count.strings;
+}
+
+// As the readers that scan Rows do: every row that matches, in row order.
+template <typename Row, typename Match>
+std::vector<const Row*> RowsWhere(const std::vector<Row>& rows, Match match) {
+    std::vector<const Row*> found;
+    for (const Row& row : rows) {
+        if (match(row)) {
+            found.push_back(&row);
+        }
+    }
+    return found;
+}
+
+// The first row that matches, or none.
+template <typename Row, typename Match>
+const Row* FirstRowWhere(const std::vector<Row>& rows, Match match) {
+    const std::vector<const Row*> found = RowsWhere(rows, match);
+    return found.empty() ? nullptr : found.front();
+}
+
+// A name that is no row gives none and writes exactly its one error line.
+template <typename Table>
+void ExpectNoRowNamed(Table& table, std::string_view name) {
+    platform::LogCapture capture;
+    EXPECT_EQ(table.GetRow(name), nullptr) << name;
+    EXPECT_EQ(capture.Texts(platform::LogLevel::Error),
+              (std::vector<std::string>{std::string(name) + " is not a member of the rowIds enumeration."}));
 }
 
 }  // namespace campz::test
