@@ -11,12 +11,23 @@
 
 namespace campz::test {
 
+// A manual clock (1/60 s per frame), the data folder given, two workers and a fixed random seed: the
+// fixture's engine, for the tests that run one of their own to watch it shut down.
+inline platform::EngineConfig ManualEngineConfig(const std::filesystem::path& dataDir) {
+    platform::EngineConfig config;
+    config.clock = std::make_unique<platform::ManualClock>();
+    config.workerThreads = 2;
+    config.dataDir = dataDir;
+    config.randomSeed = 12345;
+    return config;
+}
+
 // A running engine on a manual clock (1/60 s per frame), with a fresh data folder and a fixed random
 // seed, for one test. The engine shuts down in TearDown, before the test's own members go, so objects'
 // last hooks may still write into them.
 class EngineFixture : public ::testing::Test {
 protected:
-    EngineFixture() : engine_(std::make_unique<platform::Engine>(MakeConfig(dataDir_.path()))) {}
+    EngineFixture() : engine_(std::make_unique<platform::Engine>(ManualEngineConfig(dataDir_.path()))) {}
     void TearDown() override { engine_.reset(); }
 
     platform::Engine& engine() { return *engine_; }
@@ -29,15 +40,6 @@ protected:
     }
 
 private:
-    static platform::EngineConfig MakeConfig(const std::filesystem::path& dataDir) {
-        platform::EngineConfig config;
-        config.clock = std::make_unique<platform::ManualClock>();
-        config.workerThreads = 2;
-        config.dataDir = dataDir;
-        config.randomSeed = 12345;
-        return config;
-    }
-
     TempDir dataDir_;
     std::unique_ptr<platform::Engine> engine_;
 };
