@@ -41,6 +41,11 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
                    gameObject().name() + "\"");
         return {};
     }
+    if (!routine.handle()) {
+        Log::Error("[Behaviour] An empty timed routine (already started or moved from) cannot start on \"" +
+                   gameObject().name() + "\"");
+        return {};
+    }
     auto slot = std::make_shared<detail::RoutineSlot>();
     slot->id = Engine::Current().NewRoutineId();
     slot->owner = this;

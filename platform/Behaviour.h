@@ -33,7 +33,8 @@ public:
     // never resume into a destroyed object.
     CancellationToken destroyCancellationToken() const { return destroySource_.Token(); }
 
-    // Runs the routine to its first wait now; it then resumes in the routine phase of later frames.
+    // Runs the routine to its first wait now; it then resumes in the routine phase of later frames. An
+    // empty routine, or one on an inactive object, is logged and gets an empty handle.
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();

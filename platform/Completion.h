@@ -130,7 +130,9 @@ private:
             state_->set = true;
         }
         if (std::this_thread::get_id() == state_->mainThread) {
-            ResumeWaiting(state_);
+            // A resumed awaiter may let go of this very completion: the state lives on in this copy.
+            const std::shared_ptr<State> state = state_;
+            ResumeWaiting(state);
         } else if (state_->queue) {
             std::weak_ptr<State> weak = state_;
             state_->queue->Post([weak] {

@@ -22,9 +22,22 @@ std::atomic<Engine*> gCurrent{nullptr};
 // A hook's failure is logged and the frame goes on, as it would for any other object.
 template <class F>
 void Guarded(const char* hook, Behaviour& behaviour, F&& call) {
-    GuardedCall([&] { return std::string("[Engine] ") + hook + " of \"" + behaviour.gameObject().name() + "\""; },
-                std::forward<F>(call));
+    GuardedCall(
+        [&] { return std::string("[Engine] ") + hook + " of \"" + behaviour.gameObject().name() + "\""; },
+        std::forward<F>(call));
 }
+
+// Holds scene loads back for as long as it lives: a load asked for meanwhile waits for the end of a frame.
+class LoadHold {
+public:
+    explicit LoadHold(int& holds) : holds_(holds) { ++holds_; }
+    ~LoadHold() { --holds_; }
+    LoadHold(const LoadHold&) = delete;
+    LoadHold& operator=(const LoadHold&) = delete;
+
+private:
+    int& holds_;
+};
 
 }  // namespace
 
@@ -115,6 +128,8 @@ Engine* Engine::TryCurrent() {
 }
 
 void Engine::Shutdown() {
+    // No scene is built any more, whatever a destroy hook asks for.
+    ++loadHolds_;
     // Objects first: their destroy hooks may still post work or start jobs.
     UnloadScene(*persistentScene_);
     for (auto& scene : scenes_) {
@@ -211,14 +226,19 @@ void Engine::RunSystems(FramePhase phase) {
     if (it == phaseSystems_.end()) {
         return;
     }
-    for (EngineSystem* system : it->second) {
-        system->Step(phase);
+    // A step may bring a new system of this phase into being (a trigger callback playing the first
+    // sound); it takes its first step next frame, and the list may grow meanwhile.
+    const std::vector<EngineSystem*>& systems = it->second;
+    const std::size_t count = systems.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        systems[i]->Step(phase);
     }
 }
 
 // ---- application events --------------------------------------------------------------------------------
 
 void Engine::Broadcast(const char* hook, const std::function<void(Behaviour&)>& call) {
+    const LoadHold hold(loadHolds_);
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         if (Behaviour* b = behaviours_[i]; b != nullptr && b->enableCalled_) {
             Guarded(hook, *b, [&call, b] { call(*b); });
@@ -355,7 +375,8 @@ void Engine::OnActiveInHierarchyChanged(GameObject& root, bool nowActive) {
                 if (o->activeInHierarchy_) {
                     Activate(*b);
                 }
-            } else {
+            } else if (!o->activeInHierarchy_) {
+                // An earlier hook may have moved this object out from under the deactivated root.
                 b->StopAllCoroutines();
                 Deactivate(*b);
             }
@@ -484,7 +505,9 @@ void Engine::LoadScene(int buildIndex, LoadSceneMode mode) {
         Log::Error("[SceneManager] Scene " + std::to_string(buildIndex) + " is not registered");
         return;
     }
-    if (inFrame_) {
+    // A hook called while the engine walks its objects (a start-up scene's Awake going on to the next
+    // scene, a pause handler going back to the lobby) must not free them under the walk.
+    if (inFrame_ || loadHolds_ > 0) {
         pendingLoads_.push_back({buildIndex, mode, nullptr, time_.frameCount});
     } else {
         PerformLoad(buildIndex, mode);
@@ -536,6 +559,7 @@ void Engine::UnloadScene(Scene& scene) {
 }
 
 void Engine::PerformLoad(int buildIndex, LoadSceneMode mode) {
+    const LoadHold hold(loadHolds_);
     if (mode == LoadSceneMode::Single) {
         for (auto& scene : scenes_) {
             UnloadScene(*scene);
@@ -549,14 +573,13 @@ void Engine::PerformLoad(int buildIndex, LoadSceneMode mode) {
     }
     BeginBuild();
     buildingScene_ = &scene;
-    try {
-        (*sceneRegistry_.BuilderAt(buildIndex))(scene);
-    } catch (const std::exception& e) {
-        Log::Error("[SceneManager] Building scene \"" + scene.name() + "\" failed: " + e.what());
-    }
+    GuardedCall([&scene] { return "[SceneManager] Building scene \"" + scene.name() + "\""; },
+                [&] { (*sceneRegistry_.BuilderAt(buildIndex))(scene); });
     buildingScene_ = nullptr;
     EndBuild();
-    sceneLoaded_.Invoke(scene);
+    // A failing handler must not take the rest of the frame's scene switches with it.
+    GuardedCall([&scene] { return "[SceneManager] A handler of the loaded scene \"" + scene.name() + "\""; },
+                [&] { sceneLoaded_.Invoke(scene); });
 }
 
 }  // namespace platform

@@ -197,6 +197,7 @@ private:
     Scene* activeScene_ = nullptr;
     Scene* buildingScene_ = nullptr;
     std::vector<PendingLoad> pendingLoads_;
+    int loadHolds_ = 0;  // loads, event broadcasts or the shutdown under way: LoadScene waits meanwhile
     Event<Scene&> sceneLoaded_;
 
     std::vector<Component*> components_;  // creation order; null where one was freed

@@ -1,8 +1,11 @@
 #include "platform/InvokeScheduler.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/GuardedCall.h"
 
 namespace platform {
 
@@ -53,7 +56,14 @@ void InvokeScheduler::RunDue(const FrameTime& now) {
             entries_[i].cancelled = true;
         }
         const std::function<void()> call = entries_[i].call;
-        call();
+        const Ref<Behaviour> owner = entries_[i].owner;
+        // A failing call is logged and the frame goes on, as for a failing hook.
+        GuardedCall(
+            [&owner] {
+                const std::string name = owner ? owner->gameObject().name() : std::string();
+                return "[Engine] Invoke of \"" + name + "\"";
+            },
+            call);
     }
     std::erase_if(entries_, [](const Entry& e) { return e.cancelled; });
 }

@@ -12,7 +12,7 @@ namespace platform {
 class Behaviour;
 
 // Delayed and repeating calls of behaviours on game (scaled) time, run in the routine phase. A call whose
-// owner is gone is dropped.
+// owner is gone is dropped; a failing call is logged.
 class InvokeScheduler {
 public:
     std::uint64_t Add(Behaviour& owner, std::function<void()> call, std::int64_t delayNs,

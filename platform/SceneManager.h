@@ -10,7 +10,9 @@ namespace platform {
 class Scene;
 
 // Scene loading as game code uses it. A load asked for during a frame takes effect at the end of that
-// frame; an unknown scene is logged and nothing happens.
+// frame; one asked for by a hook outside a frame (a start-up scene's Awake going on to the next scene,
+// a pause handler) takes effect at the end of the next frame. An unknown scene is logged and nothing
+// happens.
 class SceneManager {
 public:
     static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);

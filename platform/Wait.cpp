@@ -35,7 +35,8 @@ bool WaitAwaiter::IsDue(const FrameTime& time) {
             return time.Counter(clock_) >= target_;
         case Kind::Until:
             try {
-                return predicate_();
+                const std::shared_ptr<const std::function<bool()>> predicate = predicate_;
+                return (*predicate)();
             } catch (...) {
                 fault_ = std::current_exception();
                 return true;

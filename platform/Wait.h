@@ -32,7 +32,8 @@ public:
         : kind_(kind),
           delayNs_(delayNs),
           clock_(clock),
-          predicate_(std::move(predicate)),
+          predicate_(predicate ? std::make_shared<const std::function<bool()>>(std::move(predicate))
+                               : nullptr),
           token_(std::move(token)) {}
     // Movable only before it is awaited (a scheduled wait is referred to by address).
     WaitAwaiter(WaitAwaiter&& other) noexcept
@@ -70,7 +71,9 @@ private:
     Kind kind_;
     std::int64_t delayNs_;
     ClockKind clock_;
-    std::function<bool()> predicate_;
+    // Shared so that a test of the condition keeps it alive even when the condition ends this wait's
+    // own coroutine (it stops its routine or deactivates its object).
+    std::shared_ptr<const std::function<bool()>> predicate_;
     CancellationToken token_;
     Subscription cancelRegistration_;
     std::shared_ptr<detail::RoutineSlot> slot_;

@@ -22,11 +22,12 @@ void WaitScheduler::Remove(WaitAwaiter* wait) {
 
 void WaitScheduler::ResumeDue(List list, const FrameTime& time) {
     std::vector<WaitAwaiter*>& waits = Waits(list);
-    // Waits added while this runs belong to later frames; a resumed coroutine may also take others off.
+    // Waits added while this runs belong to later frames; a resumed coroutine may also take others off,
+    // and so may a wait's own condition, even the wait itself (it stops its routine): it is then gone.
     const std::size_t count = waits.size();
     for (std::size_t i = 0; i < count; ++i) {
         WaitAwaiter* wait = waits[i];
-        if (wait == nullptr || !wait->IsDue(time)) {
+        if (wait == nullptr || !wait->IsDue(time) || waits[i] != wait) {
             continue;
         }
         waits[i] = nullptr;

@@ -236,3 +236,63 @@ TEST_F(BehaviourLifecycle, ApplicationEventsReachActiveBehavioursAndQuitSavesPre
 }
 
 }  // namespace
+
+namespace {
+
+// A system that, on its first step, brings a further system of the same phase into being, as a trigger
+// callback does when it plays the first sound of a run.
+struct LateSystem : platform::EngineSystem {
+    explicit LateSystem(platform::Engine& engine) { engine.StepAt(platform::FramePhase::Physics, *this); }
+    void Step(platform::FramePhase) override { ++steps; }
+    int steps = 0;
+};
+struct SpawningSystem : platform::EngineSystem {
+    explicit SpawningSystem(platform::Engine& engine) : engine(engine) {
+        engine.StepAt(platform::FramePhase::Physics, *this);
+    }
+    void Step(platform::FramePhase) override { engine.System<LateSystem>(); }
+    platform::Engine& engine;
+};
+struct IdleSystem : platform::EngineSystem {
+    explicit IdleSystem(platform::Engine& engine) { engine.StepAt(platform::FramePhase::Physics, *this); }
+    void Step(platform::FramePhase) override { ++steps; }
+    int steps = 0;
+};
+
+TEST_F(BehaviourLifecycle, ASystemMadeDuringAPhaseStepsFromTheNextFrame) {
+    engine().System<SpawningSystem>();
+    IdleSystem& idle = engine().System<IdleSystem>();
+    engine().Step();
+    EXPECT_EQ(idle.steps, 1);
+    EXPECT_EQ(engine().System<LateSystem>().steps, 0);
+    engine().Step();
+    EXPECT_EQ(idle.steps, 2);
+    EXPECT_EQ(engine().System<LateSystem>().steps, 1);
+}
+
+// Gives its object's children back to the scene root when it is disabled, as a pool does with effects.
+struct ChildReleaser : Behaviour {
+    void OnDisable() override {
+        for (GameObject* child : gameObject().children()) {
+            child->SetParent(nullptr);
+        }
+    }
+};
+
+TEST_F(BehaviourLifecycle, AChildMovedOutOfADeactivatingParentStaysEnabled) {
+    GameObject& parent = GameObject::Create("parent");
+    parent.AddComponent<ChildReleaser>();
+    GameObject& child = GameObject::Create("child", &parent);
+    Recorder& recorder = Make(child, "child");
+    engine().Step();
+    log.clear();
+
+    parent.SetActive(false);
+    EXPECT_EQ(child.parent(), nullptr);
+    EXPECT_TRUE(child.activeInHierarchy());
+    EXPECT_TRUE(recorder.isActiveAndEnabled());
+    engine().Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"child.Update", "child.LateUpdate"}));
+}
+
+}  // namespace

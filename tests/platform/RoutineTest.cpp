@@ -133,3 +133,56 @@ TEST_F(Routines, InvokeRepeatingFiresOnGameTimeUntilCancelledOrTheOwnerGoes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A wait whose condition, once it holds, puts its own object away.
+struct Sentry : Behaviour {
+    bool alarm = false;
+    std::vector<std::string> steps;
+    Routine Watch() {
+        co_await platform::WaitUntil([this] {
+            if (alarm) {
+                gameObject().SetActive(false);
+            }
+            return alarm;
+        });
+        steps.push_back("never");
+    }
+};
+
+TEST_F(Routines, AConditionThatDeactivatesItsOwnObjectEndsTheRoutine) {
+    auto& sentry = GameObject::Create("sentry").AddComponent<Sentry>();
+    sentry.StartCoroutine(sentry.Watch());
+    engine().RunFrames(2);
+    sentry.alarm = true;
+    engine().RunFrames(2);
+    EXPECT_FALSE(sentry.gameObject().activeSelf());
+    EXPECT_TRUE(sentry.steps.empty());
+    EXPECT_EQ(sentry.runningRoutines(), 0u);
+    EXPECT_EQ(engine().waits().pending(), 0u);
+}
+
+TEST_F(Routines, AFailingInvokeIsLoggedAndTheFrameGoesOn) {
+    platform::LogCapture capture;
+    int later = 0;
+    runner.Invoke([] { throw std::runtime_error("broken call"); }, 0.f);
+    runner.Invoke([&later] { ++later; }, 0.f);
+    const int frameBefore = static_cast<int>(platform::Time::frameCount());
+    EXPECT_NO_THROW(engine().RunFrames(2));
+    EXPECT_EQ(platform::Time::frameCount(), frameBefore + 2);
+    EXPECT_EQ(later, 1);
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "Invoke of \"runner\" failed: broken call"));
+    EXPECT_FALSE(runner.IsInvoking());
+}
+
+TEST_F(Routines, AnEmptyRoutineIsRefused) {
+    platform::LogCapture capture;
+    Routine routine = runner.Blink(1);
+    const Routine taken = std::move(routine);
+    EXPECT_FALSE(runner.StartCoroutine(std::move(routine)));
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "empty"));
+    EXPECT_EQ(runner.runningRoutines(), 0u);
+}
+
+}  // namespace

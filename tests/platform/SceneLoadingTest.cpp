@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,83 @@ TEST_F(SceneLoading, UnknownSceneIsLoggedAndNothingChanges) {
     EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
     EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "\"Nowhere\" is not registered"));
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Goes on to another scene as soon as it wakes, as a start-up scene does.
+struct Forwarder : platform::Behaviour {
+    std::string next;
+    void Awake() override { SceneManager::LoadScene(next); }
+};
+
+TEST_F(SceneLoading, ALoadAskedForDuringALoadHappensAtTheEndOfTheNextFrame) {
+    engine().sceneRegistry().Register("Boot", [](platform::Scene&) {
+        GameObject::Create("boot root").AddComponent<Forwarder>().next = "Lobby";
+    });
+    std::vector<std::string> loaded;
+    const platform::Subscription link = engine().sceneLoaded().Subscribe(
+        [&loaded](platform::Scene& scene) { loaded.push_back(scene.name()); });
+
+    SceneManager::LoadScene("Boot");
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Boot");
+    EXPECT_NE(GameObject::Find("boot root"), nullptr);
+    engine().Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Lobby");
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Boot", "Lobby"}));
+}
+
+TEST_F(SceneLoading, AFailingSceneLoadedHandlerIsLoggedAndLaterLoadsStillHappen) {
+    platform::LogCapture capture;
+    const platform::Subscription link = engine().sceneLoaded().Subscribe([](platform::Scene& scene) {
+        if (scene.name() == "Title") {
+            throw std::runtime_error("no title music");
+        }
+    });
+    auto title = SceneManager::LoadSceneAsync("Title");
+    auto lobby = SceneManager::LoadSceneAsync("Lobby", platform::LoadSceneMode::Additive);
+    engine().RunFrames(2);
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "no title music"));
+    EXPECT_TRUE(title->isDone);
+    EXPECT_TRUE(lobby->isDone);
+    EXPECT_EQ(engine().loadedScenes().size(), 2u);
+}
+
+TEST_F(SceneLoading, ALoadAskedForByAnApplicationEventWaitsForTheEndOfTheNextFrame) {
+    struct BackToLobby : platform::Behaviour {
+        bool paused = false;
+        void OnApplicationPause(bool pause) override {
+            SceneManager::LoadScene("Lobby");
+            paused = pause;
+        }
+    };
+    SceneManager::LoadScene("Title");
+    auto& first = GameObject::Create("first").AddComponent<BackToLobby>();
+    auto& second = GameObject::Create("second").AddComponent<BackToLobby>();
+    engine().application().RaisePause(true);
+    EXPECT_TRUE(first.paused);
+    EXPECT_TRUE(second.paused);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Title");
+    engine().Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Lobby");
+}
+
+TEST(SceneShutdown, ADestroyHookThatLoadsASceneDuringShutdownIsHeldBack) {
+    struct Leaver : platform::Behaviour {
+        void OnDestroy() override { SceneManager::LoadScene("Lobby"); }
+    };
+    bool built = false;
+    {
+        campz::test::TempDir dataDir;
+        platform::Engine engine(campz::test::ManualEngineConfig(dataDir.path()));
+        engine.sceneRegistry().Register(
+            "Battle", [](platform::Scene&) { GameObject::Create("battle root").AddComponent<Leaver>(); });
+        engine.sceneRegistry().Register("Lobby", [&built](platform::Scene&) { built = true; });
+        SceneManager::LoadScene("Battle");
+    }
+    EXPECT_FALSE(built) << "an engine going away builds no scene";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/Completion.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Routine.h"
 #include "platform/Task.h"
 #include "platform/Time.h"
 #include "platform/Wait.h"
@@ -215,10 +217,7 @@ TEST(TaskShutdown, AnEngineGoingAwayFreesTasksThatStillWait) {
     bool finished = false;
     {
         campz::test::TempDir dataDir;
-        platform::EngineConfig config;
-        config.clock = std::make_unique<platform::ManualClock>();
-        config.dataDir = dataDir.path();
-        platform::Engine engine(std::move(config));
+        platform::Engine engine(campz::test::ManualEngineConfig(dataDir.path()));
         auto forever = [](bool* done) -> Task<void> {
             co_await platform::WaitUntil([] { return false; });
             *done = true;
@@ -230,6 +229,72 @@ TEST(TaskShutdown, AnEngineGoingAwayFreesTasksThatStillWait) {
         EXPECT_EQ(engine.liveTaskFrames(), 2u);
     }
     EXPECT_FALSE(finished);  // and the sanitizer finds no leak
+}
+
+}  // namespace
+
+namespace {
+
+// The completion is owned by something that the resumed awaiter lets go of, as a closed popup is.
+Task<void> AwaitThenDrop(std::unique_ptr<platform::Completion<void>>* owner, bool* resumed) {
+    platform::Completion<void> own = **owner;
+    co_await own;
+    owner->reset();
+    *resumed = true;
+}
+
+TEST_F(Tasks, AnAwaiterMayDropTheCompletionThatResumedIt) {
+    auto owner = std::make_unique<platform::Completion<void>>();
+    bool resumed = false;
+    AwaitThenDrop(&owner, &resumed).Forget();
+    auto later = [](platform::Completion<void> c) -> Task<void> { co_await c; }(*owner);
+    owner->TrySetResult();
+    EXPECT_TRUE(resumed);
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_TRUE(later.IsCompleted()) << "the awaiters after the one that let go still resume";
+}
+
+Task<int> Inner(platform::Completion<int> completion) {
+    const int value = co_await completion;
+    co_return value;
+}
+
+Task<void> Nested(platform::Completion<int> completion) {
+    Task<int> inner = Inner(completion);
+    const int value = co_await inner;
+    (void)value;
+}
+
+TEST(TaskShutdown, AnEngineGoingAwayFreesNestedTasksAndRoutinesThatStillWait) {
+    struct Looper : platform::Behaviour {
+        platform::Routine Outer() {
+            platform::Routine inner = Forever();
+            co_await std::move(inner);
+        }
+        platform::Routine Forever() {
+            for (;;) {
+                co_await platform::WaitForSeconds(1.f);
+            }
+        }
+    };
+    campz::test::TempDir dataDir;
+    auto engine = std::make_unique<platform::Engine>(campz::test::ManualEngineConfig(dataDir.path()));
+    platform::Completion<int> never;
+    Nested(never).Forget();
+    never.AsTask().Forget();
+    std::vector<Task<void>> both;
+    both.push_back(Nested(never));
+    both.push_back(Nested(never));
+    platform::WhenAll(std::move(both)).Forget();
+    auto& looper = platform::GameObject::Create("looper").AddComponent<Looper>();
+    looper.StartCoroutine(looper.Outer());
+    auto& keeper = platform::GameObject::Create("keeper").AddComponent<Looper>();
+    platform::Object::DontDestroyOnLoad(keeper.gameObject());
+    keeper.StartCoroutine(keeper.Outer());
+    engine->RunFrames(3);
+    EXPECT_EQ(engine->liveTaskFrames(), 8u);
+    EXPECT_EQ(engine->waits().pending(), 2u);
+    engine.reset();  // and the sanitizer finds no leak
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -11,6 +12,19 @@
 
 namespace campz::test {
 
+// A manual clock (1/60 s per frame), the data folder given, two workers and a fixed random seed: the
+// fixture's engine, also for the tests that run one of their own to watch it shut down.
+inline platform::EngineConfig ManualEngineConfig(const std::filesystem::path& dataDir,
+                                                 const std::filesystem::path& resourcesDir = {}) {
+    platform::EngineConfig config;
+    config.clock = std::make_unique<platform::ManualClock>();
+    config.workerThreads = 2;
+    config.dataDir = dataDir;
+    config.resourcesDir = resourcesDir;
+    config.randomSeed = 12345;
+    return config;
+}
+
 // What a test may change about its engine.
 struct EngineFixtureOptions {
     // Read resources from a fresh empty folder of the test's own (resourcesDir()) instead of the source
@@ -18,21 +32,20 @@ struct EngineFixtureOptions {
     bool privateResources = false;
 };
 
-// A running engine on a manual clock (1/60 s per frame), with a fresh data folder and a fixed random
-// seed, for one test. The engine shuts down in TearDown, before the test's own members go, so objects'
-// last hooks may still write into them.
+// A running engine on a manual clock, with a fresh data folder and a fixed random seed, for one test.
+// The engine shuts down in TearDown, before the test's own members go, so objects' last hooks may still
+// write into them.
 class EngineFixture : public ::testing::Test {
 protected:
     EngineFixture() : EngineFixture(EngineFixtureOptions{}) {}
     explicit EngineFixture(const EngineFixtureOptions& options)
         : engine_(std::make_unique<platform::Engine>(
-              MakeConfig(dataDir_.path(), options.privateResources ? resourcesDir_.path() : ""))) {}
+              ManualEngineConfig(dataDir_.path(), options.privateResources ? resourcesDir_.path() : ""))) {}
     void TearDown() override { engine_.reset(); }
 
     platform::Engine& engine() { return *engine_; }
     platform::ManualClock& clock() { return static_cast<platform::ManualClock&>(engine_->clock()); }
     const std::filesystem::path& dataDir() const { return dataDir_.path(); }
-    // The folder resources come from when the test asked for private resources.
     const std::filesystem::path& resourcesDir() const { return resourcesDir_.path(); }
 
     // Runs frames until the condition holds; fails the test when it does not within the limit.
@@ -41,17 +54,6 @@ protected:
     }
 
 private:
-    static platform::EngineConfig MakeConfig(const std::filesystem::path& dataDir,
-                                             const std::filesystem::path& resourcesDir) {
-        platform::EngineConfig config;
-        config.clock = std::make_unique<platform::ManualClock>();
-        config.workerThreads = 2;
-        config.dataDir = dataDir;
-        config.resourcesDir = resourcesDir;
-        config.randomSeed = 12345;
-        return config;
-    }
-
     TempDir dataDir_;
     TempDir resourcesDir_;
     std::unique_ptr<platform::Engine> engine_;
