@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/GuardedCall.h"
+
 namespace platform {
 
 void CancellationToken::State::Cancel() {
@@ -12,7 +14,8 @@ void CancellationToken::State::Cancel() {
     while (!callbacks.empty()) {
         std::function<void()> callback = std::move(callbacks.front().callback);
         callbacks.erase(callbacks.begin());
-        callback();
+        // One failing callback must not keep the others, and the waits they end, from hearing of it.
+        GuardedCall([] { return "[Cancellation] A cancellation callback"; }, callback);
     }
 }
 

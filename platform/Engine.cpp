@@ -436,15 +436,25 @@ void Engine::RunDestroyHooks(GameObject& object) {
         return;
     }
     object.destroyHooksRun_ = true;
-    std::vector<Ref<GameObject>> children;
-    for (auto& child : object.children_) {
-        children.emplace_back(*child);
-    }
-    for (const Ref<GameObject>& child : children) {
-        if (GameObject* c = child.get()) {
-            RunDestroyHooks(*c);
+    // Children first. A hook may add children to a dying object: they get their hooks too.
+    auto hookChildren = [&] {
+        for (bool again = true; again;) {
+            again = false;
+            std::vector<Ref<GameObject>> children;
+            for (auto& child : object.children_) {
+                if (!child->destroyHooksRun_) {
+                    children.emplace_back(*child);
+                }
+            }
+            for (const Ref<GameObject>& child : children) {
+                if (GameObject* c = child.get()) {
+                    RunDestroyHooks(*c);
+                    again = true;
+                }
+            }
         }
-    }
+    };
+    hookChildren();
     std::vector<Ref<Component>> components;
     for (auto& c : object.components_) {
         components.emplace_back(*c);
@@ -454,6 +464,7 @@ void Engine::RunDestroyHooks(GameObject& object) {
             RunDestroyHooks(*c);
         }
     }
+    hookChildren();
 }
 
 void Engine::RunDestroyHooks(Component& component) {
@@ -551,8 +562,15 @@ void Engine::ProcessLoads() {
 }
 
 void Engine::UnloadScene(Scene& scene) {
-    for (GameObject* root : scene.GetRootGameObjects()) {
-        RunDestroyHooks(*root);
+    // Destroy hooks may create objects in the scene that is going: they get their hooks too.
+    for (bool again = true; again;) {
+        again = false;
+        for (GameObject* root : scene.GetRootGameObjects()) {
+            if (!root->destroyHooksRun_) {
+                RunDestroyHooks(*root);
+                again = true;
+            }
+        }
     }
     scene.roots_.clear();
     CompactRegistries();

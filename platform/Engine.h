@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <coroutine>
 #include <cstdint>
 #include <filesystem>
@@ -73,7 +75,12 @@ public:
 
     // Clocks.
     const FrameTime& time() const { return time_; }
-    void timeScale(float scale) { time_.timeScale = scale < 0.f ? 0.f : scale; }
+    // Negative scales count as 0; a scale that is not a number is ignored.
+    void timeScale(float scale) {
+        if (!std::isnan(scale)) {
+            time_.timeScale = std::clamp(scale, 0.f, 100.f);
+        }
+    }
     std::int64_t RealNanoseconds() { return clock_->RealNanoseconds(); }
     Clock& clock() { return *clock_; }
 

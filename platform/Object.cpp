@@ -1,6 +1,7 @@
 #include "platform/Object.h"
 
 #include <atomic>
+#include <optional>
 #include <string>
 
 #include "platform/Engine.h"
@@ -57,11 +58,21 @@ GameObject* Object::Instantiate(std::string_view templatePath, GameObject* paren
         slash == std::string_view::npos ? templatePath : templatePath.substr(slash + 1);
     engine.BeginBuild();
     GameObject& root = GameObject::Create(std::string(baseName), parent);
+    std::optional<std::string> failure;
     try {
         (*factory)(root);
+    } catch (const std::exception& e) {
+        failure = e.what();
     } catch (...) {
+        failure = "unknown failure";
+    }
+    if (failure) {
+        // A half-built copy is never woken: it goes, unseen, at the end of the frame.
+        root.SetActive(false);
         engine.EndBuild();
-        throw;
+        Destroy(root);
+        Log::Error("[Resources] The template \"" + std::string(templatePath) + "\" failed: " + *failure);
+        return nullptr;
     }
     root.name(root.name() + "(Clone)");
     engine.EndBuild();

@@ -19,6 +19,8 @@ std::coroutine_handle<> RoutineFinalAwaiter::await_suspend(
     if (promise.exception) {
         try {
             std::rethrow_exception(promise.exception);
+        } catch (const OperationCanceledException&) {
+            // A wait whose token was cancelled ended the routine as asked.
         } catch (const std::exception& e) {
             Log::Error(std::string("[Routine] A timed routine failed: ") + e.what());
         } catch (...) {

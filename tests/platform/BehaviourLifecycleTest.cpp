@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include <string>
@@ -8,6 +10,7 @@
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -293,6 +296,67 @@ TEST_F(BehaviourLifecycle, AChildMovedOutOfADeactivatingParentStaysEnabled) {
     EXPECT_TRUE(recorder.isActiveAndEnabled());
     engine().Step();
     EXPECT_EQ(log, (std::vector<std::string>{"child.Update", "child.LateUpdate"}));
+}
+
+}  // namespace
+
+namespace {
+
+struct Spawns : platform::Behaviour {
+    // Made by a destroy hook while its scene goes: it must still hear of its own end.
+    struct Late : platform::Behaviour {
+        bool* destroyed = nullptr;
+        void OnDestroy() override { *destroyed = true; }
+    };
+    bool* lateDestroyed = nullptr;
+    bool underParent = false;
+    void OnDestroy() override {
+        GameObject* parent = underParent ? &gameObject() : nullptr;
+        GameObject::Create("late", parent).AddComponent<Late>().destroyed = lateDestroyed;
+    }
+};
+
+TEST_F(BehaviourLifecycle, ObjectsMadeByDestroyHooksGetTheirOwnHooks) {
+    for (const bool underParent : {false, true}) {
+        bool lateDestroyed = false;
+        engine().sceneRegistry().Register("A", [&](platform::Scene&) {
+            auto& spawns = GameObject::Create("spawner").AddComponent<Spawns>();
+            spawns.lateDestroyed = &lateDestroyed;
+            spawns.underParent = underParent;
+        });
+        engine().sceneRegistry().Register("B", [](platform::Scene&) {});
+        engine().LoadScene(0);
+        engine().LoadScene(1);
+        EXPECT_TRUE(lateDestroyed) << (underParent ? "child of the dying object" : "root of the dying scene");
+    }
+}
+
+TEST_F(BehaviourLifecycle, AFailingTemplateGivesNoObjectAndWakesNothing) {
+    int awakes = 0;
+    struct Counted : platform::Behaviour {
+        int* awakes = nullptr;
+        void Awake() override { ++*awakes; }
+    };
+    engine().templates().Register("Prefab/Broken", [&awakes](GameObject& root) {
+        root.AddComponent<Counted>().awakes = &awakes;
+        throw std::runtime_error("missing sprite");
+    });
+    platform::LogCapture capture;
+    EXPECT_EQ(Object::Instantiate("Prefab/Broken"), nullptr);
+    engine().Step();
+    EXPECT_EQ(awakes, 0);
+    EXPECT_EQ(GameObject::Find("Broken"), nullptr);
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "\"Prefab/Broken\" failed: missing sprite"));
+}
+
+TEST_F(BehaviourLifecycle, ATimeScaleThatIsNotANumberIsIgnored) {
+    platform::Time::timeScale(0.5f);
+    platform::Time::timeScale(std::numeric_limits<float>::quiet_NaN());
+    platform::Time::timeScale(-3.f);
+    EXPECT_EQ(platform::Time::timeScale(), 0.f);
+    platform::Time::timeScale(std::numeric_limits<float>::infinity());
+    engine().Step();
+    EXPECT_TRUE(std::isfinite(platform::Time::deltaTime()));
 }
 
 }  // namespace

@@ -298,3 +298,19 @@ TEST(TaskShutdown, AnEngineGoingAwayFreesNestedTasksAndRoutinesThatStillWait) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Tasks, AFailingCancellationCallbackIsLoggedAndLaterWaitsStillEnd) {
+    CancellationSource source;
+    platform::LogCapture capture;
+    auto failing = source.Token().Register([] { throw std::runtime_error("callback broke"); });
+    auto wait = [](CancellationToken token) -> Task<void> {
+        co_await platform::Delay(5'000, token);
+    }(source.Token());
+    source.Cancel();
+    EXPECT_TRUE(wait.IsCompleted());
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "callback broke"));
+}
+
+}  // namespace
