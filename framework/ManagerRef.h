@@ -7,8 +7,8 @@
 
 namespace OrvaneLib {
 
-// A weak handle to a framework manager seen through its interface I: empty until a manager is set, and
-// empty again once that manager's object is destroyed.
+// A weak handle to a framework manager (or a manager's implementation) seen through its interface I:
+// empty until one is set, and empty again once its object is destroyed.
 template <class I>
 class ManagerRef {
 public:

@@ -38,6 +38,9 @@ public:
     std::string tossInterstitialId;
     std::string tossRewardedId;
     bool tossUseTestAds = true;
+    // The app store's own address scheme ("market" and the like) that the device utilities may open
+    // besides http and https; empty allows none.
+    std::string storeUrlScheme;
 
     // The asset of the running engine, read from the resources on first use and kept; null (and read
     // again next time) while it is missing or unreadable.
@@ -71,6 +74,6 @@ public:
 CAMPZ_JSON_RECORD(OrvaneLibSettings, OrvaneServerUrlDev, OrvaneServerUrlLive, useBackendSdk, networkType,
                   useRemoteAssets, RemoteAssetsRemoteBaseUrl, _dataStoreEndpoints, adsImplType,
                   androidInterstitialId, iOSInterstitialId, androidRewardedId, iOSRewardedId, useTestAds,
-                  tossInterstitialId, tossRewardedId, tossUseTestAds)
+                  tossInterstitialId, tossRewardedId, tossUseTestAds, storeUrlScheme)
 
 }  // namespace OrvaneLib

@@ -203,6 +203,18 @@ bool FileSystem::DeleteTree(const fs::path& path) {
     return !error;
 }
 
+bool FileSystem::AppendText(const fs::path& path, std::string_view text, FileAccess access) {
+    if (path.has_parent_path() && !CreateDirectories(path.parent_path())) {
+        return false;
+    }
+    FileDescriptor fd(OpenRetrying(path, O_WRONLY | O_CREAT | O_APPEND, ModeFor(access)));
+    if (!fd.valid()) {
+        return false;
+    }
+    const bool ok = WriteAll(fd.get(), AsBytes(text));
+    return fd.Close() && ok;
+}
+
 bool FileSystem::CreateDirectories(const fs::path& path) {
     std::error_code error;
     fs::create_directories(path, error);

@@ -40,6 +40,11 @@ public:
     // "<name>.tmp" beside the target.
     static std::filesystem::path TempPathFor(const std::filesystem::path& path);
 
+    // Adds the text at the end of the file, creating it (and missing parent folders) when absent. The
+    // file is opened with O_APPEND, so every call's text lands after what earlier calls wrote.
+    static bool AppendText(const std::filesystem::path& path, std::string_view text,
+                           FileAccess access = FileAccess::Shared);
+
     // Flushes a file's content to the disk; false when it cannot be opened or synced.
     static bool SyncFile(const std::filesystem::path& path);
 

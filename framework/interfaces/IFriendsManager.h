@@ -23,6 +23,15 @@ public:
               RewardUnit(std::move(rewardUnit)),
               Error(std::move(error)) {}
 
+        static InvitationResult Failed(std::string error) {
+            return {false, false, 0, 0, std::nullopt, std::move(error)};
+        }
+        // Ended by the host; rewarded when at least one invitation went out.
+        static InvitationResult Closed(std::int32_t amount, std::int32_t invitedCount,
+                                       std::optional<std::string> unit) {
+            return {true, invitedCount > 0, amount, invitedCount, std::move(unit), std::nullopt};
+        }
+
         bool IsSuccess;   // the invitation ran and ended normally
         bool IsRewarded;  // at least one invitation was sent
         std::int32_t RewardAmount;

@@ -20,6 +20,18 @@ public:
               ErrorCode(std::move(errorCode)),
               ErrorMessage(std::move(errorMessage)) {}
 
+        static PromotionResult Success(std::string key) {
+            return {true, std::move(key), std::nullopt, std::nullopt};
+        }
+        // The host refused with a code of its own.
+        static PromotionResult Error(std::optional<std::string> errorCode,
+                                     std::optional<std::string> message) {
+            return {false, std::nullopt, std::move(errorCode), std::move(message)};
+        }
+        static PromotionResult Failed(std::string errorMessage) {
+            return {false, std::nullopt, std::nullopt, std::move(errorMessage)};
+        }
+
         bool IsSuccess;
         std::optional<std::string> RewardKey;     // from the host
         std::optional<std::string> ErrorCode;     // the host's code, when it gave one

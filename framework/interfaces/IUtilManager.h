@@ -5,6 +5,7 @@
 
 #include "framework/Outcome.h"
 #include "framework/interfaces/OsType.h"
+#include "platform/Rect.h"
 #include "platform/Task.h"
 
 namespace OrvaneLib {
@@ -35,6 +36,8 @@ public:
     virtual ~IUtilManager() = default;
 
     virtual OrvaneLib::OsType OsType() const = 0;
+    // The safe area as a rectangle from the screen's bottom-left corner.
+    virtual platform::Rect SafeAreaRect() const = 0;
     virtual SafeAreaRawInsets SafeAreaRaw() const = 0;
     virtual bool HasExtraButton() const = 0;
     virtual SafeAreaRawInsets ExtraButtonSafeAreaRaw() const = 0;

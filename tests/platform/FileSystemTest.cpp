@@ -31,6 +31,15 @@ TEST(FileSystem, WriteAtomicCreatesFoldersReplacesContentAndLeavesNoTemporaryFil
     EXPECT_EQ(FileSystem::TempPathFor(target).filename(), "record.bin.tmp");
 }
 
+TEST(FileSystem, AppendTextCreatesTheFileAndItsFoldersThenAddsAtTheEnd) {
+    campz::test::TempDir dir;
+    const fs::path target = dir.path() / "logs" / "events.jsonl";
+    ASSERT_TRUE(FileSystem::AppendText(target, "one\n"));
+    ASSERT_TRUE(FileSystem::AppendText(target, "two\n"));
+    EXPECT_EQ(FileSystem::ReadText(target), "one\ntwo\n");
+    EXPECT_FALSE(FileSystem::AppendText(dir.path(), "a folder is no file"));
+}
+
 TEST(FileSystem, CrashBeforeRenameKeepsOldFileAndNextWriteCompletes) {
     campz::test::TempDir dir;
     const fs::path target = dir.path() / "record.bin";

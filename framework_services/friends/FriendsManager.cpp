@@ -1,0 +1,21 @@
+#include "framework_services/friends/FriendsManager.h"
+
+#include <utility>
+
+#include "framework_services/ServiceImpl.h"
+#include "framework_services/friends/FriendsAndroid.h"
+
+namespace OrvaneLib {
+
+platform::Task<void> FriendsManager::InitAsync() {
+    return StartServiceImpl<FriendsAndroid>(*this, "Friends", _impl);
+}
+
+platform::Task<IFriendsManager::InvitationResult> FriendsManager::InviteAsync(std::string moduleId) {
+    IFriendsImpl* impl = _impl.get();
+    return impl != nullptr
+               ? impl->InviteAsync(std::move(moduleId))
+               : platform::Task<InvitationResult>::FromResult(InvitationResult::Failed(kNotInitialized));
+}
+
+}  // namespace OrvaneLib

@@ -1,0 +1,22 @@
+#include "framework_services/promotion/PromotionManager.h"
+
+#include <utility>
+
+#include "framework_services/ServiceImpl.h"
+#include "framework_services/promotion/PromotionAndroid.h"
+
+namespace OrvaneLib {
+
+platform::Task<void> PromotionManager::InitAsync() {
+    return StartServiceImpl<PromotionAndroid>(*this, "Promotion", _impl);
+}
+
+platform::Task<IPromotionManager::PromotionResult> PromotionManager::GrantRewardAsync(
+    std::string promotionCode, std::int32_t amount) {
+    IPromotionImpl* impl = _impl.get();
+    return impl != nullptr
+               ? impl->GrantRewardAsync(std::move(promotionCode), amount)
+               : platform::Task<PromotionResult>::FromResult(PromotionResult::Failed(kNotInitialized));
+}
+
+}  // namespace OrvaneLib

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Task.h"
+#include "tests/support/EngineFixture.h"
+
+namespace campz::test {
+
+// A test of the framework services: an engine, and the frames a task needs to finish.
+class ServicesTest : public EngineFixture {
+protected:
+    ServicesTest() = default;
+    explicit ServicesTest(const EngineFixtureOptions& options) : EngineFixture(options) {}
+
+    // Runs frames until the task has finished, then gives its result.
+    template <class T>
+    T Finish(const platform::Task<T>& task) {
+        EXPECT_TRUE(engine().RunUntil([&] { return task.IsCompleted(); }, 1000));
+        return task.Result();
+    }
+
+    // The names of the children of a component's object.
+    static std::vector<std::string> ChildNames(const platform::Component& component) {
+        std::vector<std::string> names;
+        for (const platform::GameObject* child : component.gameObject().children()) {
+            names.push_back(child->name());
+        }
+        return names;
+    }
+};
+
+}  // namespace campz::test
