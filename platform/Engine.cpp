@@ -45,12 +45,14 @@ namespace detail {
 
 void TrackTaskFrame(std::coroutine_handle<> frame) {
     if (Engine* engine = Engine::TryCurrent()) {
+        assert(engine->IsMainThread() && "tasks start and run on the main thread only");
         engine->taskFrames_.insert(frame.address());
     }
 }
 
 void UntrackTaskFrame(std::coroutine_handle<> frame) {
     if (Engine* engine = Engine::TryCurrent()) {
+        assert(engine->IsMainThread() && "tasks start and run on the main thread only");
         engine->taskFrames_.erase(frame.address());
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <coroutine>
 #include <cstdint>
@@ -115,8 +116,10 @@ public:
     InvokeScheduler& invokes() { return invokes_; }
     std::size_t liveTaskFrames() const { return taskFrames_.size(); }
 
+    // Main thread only, like everything that touches the engine's objects.
     template <class T>
     T& System() {
+        assert(IsMainThread() && "engine systems are reached from the main thread only");
         auto it = systemsByType_.find(std::type_index(typeid(T)));
         if (it == systemsByType_.end()) {
             auto system = std::make_unique<T>(*this);
