@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <exception>
 #include <map>
@@ -46,10 +47,15 @@ struct Field {
     Member Record::*member;
 };
 
-template <class Record, class Member>
-constexpr Field<Record, Member> MakeField(std::string_view key, Member Record::*member) {
+// A member may belong to a base of the record (a reply that extends a common envelope binds the
+// envelope's members too); it is bound as a member of the record itself.
+template <class Record, class Member, class Owner>
+constexpr Field<Record, Member> MakeField(std::string_view key, Member Owner::*member) {
     return {key, member};
 }
+
+// Key matching's notion of "the same name": equal once ASCII letters are folded to one case.
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 // The member of an object under the key: an exact match first, otherwise one that differs only in
 // ASCII letter case. Null when the key is absent.
@@ -76,6 +82,16 @@ struct IsStringMap<std::map<std::string, V, C, A>> : std::true_type {};
 template <class T>
 concept BoundRecord = requires(const T* record) {
     CampzJsonFields(record);
+};
+
+// A type with a JSON form of its own (an enumeration also read by name, a date read from its text)
+// declares, beside itself so that argument-dependent lookup finds them:
+//   Json CampzJsonWrite(const T& value);
+//   bool CampzJsonRead(const Json& json, T& out);  // false when the JSON is not a T
+template <class T>
+concept CustomJson = requires(const T& value, const Json& json, T& out) {
+    { CampzJsonWrite(value) } -> std::convertible_to<Json>;
+    { CampzJsonRead(json, out) } -> std::same_as<bool>;
 };
 
 template <class T>
@@ -200,6 +216,8 @@ template <class T>
 Json Write(const T& value) {
     if constexpr (std::is_same_v<T, Json> || std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
         return Json(value);
+    } else if constexpr (CustomJson<T>) {
+        return CampzJsonWrite(value);
     } else if constexpr (std::is_same_v<T, float>) {
         return FloatToJsonNumber(value);
     } else if constexpr (std::is_floating_point_v<T>) {
@@ -246,6 +264,8 @@ bool Read(const Json& json, T& out) {
         }
         out = json.get<std::string>();
         return true;
+    } else if constexpr (CustomJson<T>) {
+        return CampzJsonRead(json, out);
     } else if constexpr (std::is_floating_point_v<T>) {
         return ReadFloating(json, out);
     } else if constexpr (std::is_integral_v<T>) {
@@ -283,7 +303,8 @@ bool Read(const Json& json, T& out) {
 
 // The JSON form of a value: records (bound with CAMPZ_JSON_RECORD) as objects in declared order,
 // std::optional as the value or null, vectors as arrays, std::map<std::string, V> as objects, enums
-// as their integer, float as FloatToJsonNumber.
+// as their integer, float as FloatToJsonNumber, and a type with a form of its own (see CustomJson) in
+// that form.
 template <class T>
 Json JsonEncode(const T& value) {
     return json_detail::Write(value);
@@ -368,7 +389,8 @@ std::optional<T> JsonDecodeText(std::string_view text) {
 #define CAMPZ_JSON_DETAIL_IS_PAREN_CHECK(...) CAMPZ_JSON_DETAIL_SECOND(__VA_ARGS__, 0, )
 #define CAMPZ_JSON_DETAIL_FIELD(entry) \
     CAMPZ_JSON_DETAIL_CAT(CAMPZ_JSON_DETAIL_FIELD_, CAMPZ_JSON_DETAIL_IS_PAREN(entry))(entry)
-#define CAMPZ_JSON_DETAIL_FIELD_0(member) ::platform::json_detail::MakeField(#member, &CampzJsonSelf::member)
+#define CAMPZ_JSON_DETAIL_FIELD_0(member) \
+    ::platform::json_detail::MakeField<CampzJsonSelf>(#member, &CampzJsonSelf::member)
 #define CAMPZ_JSON_DETAIL_FIELD_1(pair) CAMPZ_JSON_DETAIL_KEYED_FIELD pair
 #define CAMPZ_JSON_DETAIL_KEYED_FIELD(member, key) \
-    ::platform::json_detail::MakeField(key, &CampzJsonSelf::member)
+    ::platform::json_detail::MakeField<CampzJsonSelf>(key, &CampzJsonSelf::member)

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/interfaces/IAccountSession.h"
 #include "framework/interfaces/LoginType.h"
 #include "platform/DateTime.h"
 #include "platform/Event.h"
@@ -14,8 +15,8 @@
 namespace OrvaneLib {
 
 // The player's credentials for the game API server, the login through a provider, the nickname and
-// account linking.
-class IAccountManager {
+// account linking. The HTTP layer sees it as the account session.
+class IAccountManager : public IAccountSession {
 public:
     // The outcome of a nickname change.
     struct NickNameResponse {
@@ -49,9 +50,9 @@ public:
     virtual ~IAccountManager() = default;
 
     virtual std::string UID() const = 0;
-    virtual std::string BearerToken() const = 0;
+    std::string BearerToken() const override = 0;
     virtual std::string UserKey() const = 0;
-    virtual bool HasBearerToken() const = 0;
+    bool HasBearerToken() const override = 0;
     virtual bool IsLoggedIn() const = 0;
     virtual std::int32_t ChannelId() = 0;
     virtual std::string ChannelName() = 0;
@@ -60,7 +61,7 @@ public:
     virtual platform::Event<bool>& OnLoginResolved() = 0;
 
     virtual platform::Task<bool> LoginAsync(LoginType loginType) = 0;
-    virtual void Logout() = 0;
+    void Logout() override = 0;
     // Stores each value given; an empty text clears that value, nothing leaves it.
     virtual void UpdateCredentials(std::optional<std::string> uid, std::optional<std::string> bearerToken,
                                    std::optional<std::string> userKey) = 0;

@@ -16,6 +16,8 @@
 
 namespace probe {
 
+using platform::Json;
+
 enum class Mode : std::int32_t { Off = 0, On = 1, Hold = 7 };
 
 struct Inner {
@@ -53,6 +55,38 @@ struct SaveReply {
     bool operator==(const SaveReply&) const = default;
 };
 CAMPZ_JSON_RECORD(SaveReply, data, (updatedAt, "updated_at"), (updatedByServer, "updated_by_server"))
+
+// A reply that extends a shared envelope, and a value with a form of its own (a level written as its
+// word).
+struct Envelope {
+    std::string code;
+};
+enum class Level : std::int32_t { Low = 0, High = 1 };
+Json CampzJsonWrite(Level value);
+bool CampzJsonRead(const Json& json, Level& out);
+
+struct LevelReply : Envelope {
+    Level level = Level::Low;
+    std::string code;  // hides the envelope's
+    std::int32_t count = 0;
+};
+CAMPZ_JSON_RECORD(LevelReply, code, level, count)
+
+Json CampzJsonWrite(Level value) {
+    return value == Level::High ? "high" : "low";
+}
+bool CampzJsonRead(const Json& json, Level& out) {
+    if (json == "high" || json == "low") {
+        out = json == "high" ? Level::High : Level::Low;
+        return true;
+    }
+    return false;
+}
+
+struct Counted : Envelope {
+    std::int32_t count = 0;
+};
+CAMPZ_JSON_RECORD(Counted, code, count)
 
 }  // namespace probe
 
@@ -173,6 +207,21 @@ TEST(Json, MembersUnderOtherKeysReadAndWriteThoseKeys) {
               R"({"data":"blob","updated_at":638396640000000000,"updated_by_server":true})");
     EXPECT_EQ(platform::JsonDecodeText<probe::SaveReply>(R"({"Updated_At":5,"updatedAt":6})"),
               (probe::SaveReply{"", 5, false}));
+}
+
+TEST(Json, RecordsBindTheirBasesMembersAndTypesWithAFormOfTheirOwn) {
+    const auto counted = platform::JsonDecodeText<probe::Counted>(R"({"CODE":"7","count":2})");
+    ASSERT_TRUE(counted);
+    EXPECT_EQ(counted->code, "7");
+    EXPECT_EQ(platform::JsonEncodeText(*counted), R"({"code":"7","count":2})");
+
+    const auto reply = platform::JsonDecodeText<probe::LevelReply>(R"({"code":"own","level":"high"})");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->level, probe::Level::High);
+    EXPECT_EQ(reply->code, "own");
+    EXPECT_EQ(static_cast<const probe::Envelope&>(*reply).code, "");
+    EXPECT_EQ(platform::JsonEncodeText(*reply), R"({"code":"own","level":"high","count":0})");
+    EXPECT_FALSE(platform::JsonDecodeText<probe::LevelReply>(R"({"level":1})"));
 }
 
 TEST(Json, FloatsAreWrittenAsShortestSingleTextAndReadBack) {
