@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "framework/Managers.h"
+#include "framework/interfaces/IUtilManager.h"
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+
+namespace campz::test {
+
+// The device utilities as a framework test needs them: the operating system it reports, and the quits
+// it was asked for. Everything else answers nothing.
+class UtilStandIn : public platform::Behaviour, public OrvaneLib::IUtilManager {
+public:
+    // A stand-in on its own object, stored in the service locator.
+    static UtilStandIn& Install(OrvaneLib::OsType os) {
+        UtilStandIn& util = platform::GameObject::Create("util").AddComponent<UtilStandIn>();
+        util.os = os;
+        OrvaneLib::Managers::Instance()->_util.Set(util);
+        return util;
+    }
+
+    OrvaneLib::OsType OsType() const override { return os; }
+    platform::Rect SafeAreaRect() const override { return {}; }
+    SafeAreaRawInsets SafeAreaRaw() const override { return {0.f, 0.f, 0.f, 0.f, 0.f, 0.f}; }
+    bool HasExtraButton() const override { return false; }
+    SafeAreaRawInsets ExtraButtonSafeAreaRaw() const override { return SafeAreaRaw(); }
+    platform::Task<bool> SetClipboardTextAsync(std::string) override {
+        return platform::Task<bool>::FromResult(false);
+    }
+    void OpenURL(std::string) override {}
+    OrvaneLib::Outcome<std::string> GenerateRandomString(std::int32_t) override { return std::string(); }
+    void QuitApp() override { ++quits; }
+    platform::Task<bool> SetScreenAwakeModeAsync(bool) override {
+        return platform::Task<bool>::FromResult(false);
+    }
+
+    OrvaneLib::OsType os = OrvaneLib::OsType::Unknown;
+    int quits = 0;
+};
+
+}  // namespace campz::test
