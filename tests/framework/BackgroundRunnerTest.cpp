@@ -40,7 +40,7 @@ TEST_F(BackgroundRunnerTest, RunResumesOnTheMainThreadAlsoWhenTheWorkFails) {
     std::thread::id failThread;
     Task<int> ok = ReadOnWorker(&okThread);
     Task<bool> failed = FailOnWorker(&failThread);
-    RunUntil([&] { return ok.IsCompleted() && failed.IsCompleted(); });
+    RunUntilWorkersDone([&] { return ok.IsCompleted() && failed.IsCompleted(); });
     EXPECT_EQ(ok.Result(), 7);
     EXPECT_TRUE(failed.Result());
     EXPECT_EQ(okThread, std::this_thread::get_id());
@@ -56,11 +56,12 @@ TEST_F(BackgroundRunnerTest, RunSyncFromAWorkerReturnsItsValueAndRethrows) {
 }
 
 Task<void> Record(std::atomic<bool>* gate, std::vector<int>* order, int id) {
-    co_await BackgroundRunner::Run([gate] {
+    Task<void> work = BackgroundRunner::Run([gate] {
         while (gate != nullptr && !gate->load()) {
             std::this_thread::yield();
         }
     });
+    co_await work;
     order->push_back(id);
 }
 
@@ -69,10 +70,10 @@ TEST_F(BackgroundRunnerTest, TwoRunsMayFinishInEitherOrder) {
     std::vector<int> order;
     Task<void> slow = Record(&gate, &order, 1);
     Task<void> fast = Record(nullptr, &order, 2);
-    RunUntil([&] { return fast.IsCompleted(); });
+    RunUntilWorkersDone([&] { return fast.IsCompleted(); });
     EXPECT_FALSE(slow.IsCompleted());
     gate = true;
-    RunUntil([&] { return slow.IsCompleted(); });
+    RunUntilWorkersDone([&] { return slow.IsCompleted(); });
     EXPECT_EQ(order, (std::vector<int>{2, 1}));
 }
 

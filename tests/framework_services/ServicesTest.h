@@ -11,7 +11,7 @@
 
 namespace campz::test {
 
-// A test of the framework services: an engine, and the frames a task needs to finish.
+// A test of the framework services: an engine, and the frames (and worker time) a task needs to finish.
 class ServicesTest : public EngineFixture {
 protected:
     ServicesTest() = default;
@@ -20,7 +20,7 @@ protected:
     // Runs frames until the task has finished, then gives its result.
     template <class T>
     T Finish(const platform::Task<T>& task) {
-        EXPECT_TRUE(engine().RunUntil([&] { return task.IsCompleted(); }, 1000));
+        RunUntilWorkersDone([&] { return task.IsCompleted(); });
         return task.Result();
     }
 

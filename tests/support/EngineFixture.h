@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "platform/Clock.h"
 #include "platform/Engine.h"
@@ -51,6 +53,23 @@ protected:
     // Runs frames until the condition holds; fails the test when it does not within the limit.
     void RunUntil(const std::function<bool()>& condition, int maxFrames = 10'000) {
         ASSERT_TRUE(engine_->RunUntil(condition, maxFrames));
+    }
+
+    // Runs frames until the condition holds, giving worker threads real time between frames: for work
+    // that leaves the main thread, whose pace no manual clock sets. Fails the test after the real time
+    // limit. Game time still advances one fixed step per frame.
+    bool RunUntilWorkersDone(const std::function<bool()>& condition,
+                             std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the condition did not hold within " << limit.count() << " ms";
+                return false;
+            }
+            engine_->Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+        return true;
     }
 
 private:
