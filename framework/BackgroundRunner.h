@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -17,19 +18,23 @@ namespace OrvaneLib {
 // from a worker, RunSync runs the work inline, so nested blocking reads cannot deadlock the pool.
 class BackgroundRunner {
 public:
+    // The result is handed back through the main-thread queue, so the awaiter always resumes at the
+    // start of a later frame, however fast the worker was.
     template <class F, class T = std::invoke_result_t<F>>
     static platform::Task<T> Run(F work) {
+        platform::Engine& engine = platform::Engine::Current();
         platform::Completion<T> done;
-        platform::Engine::Current().pool().Submit([done, work = std::move(work)]() mutable {
+        std::shared_ptr<platform::MainThreadQueue> mainQueue = engine.sharedMainQueue();
+        engine.pool().Submit([done, mainQueue, work = std::move(work)]() mutable {
             try {
                 if constexpr (std::is_void_v<T>) {
                     work();
-                    done.TrySetResult();
+                    mainQueue->Post([done]() mutable { done.TrySetResult(); });
                 } else {
-                    done.TrySetResult(work());
+                    mainQueue->Post([done, result = work()]() mutable { done.TrySetResult(std::move(result)); });
                 }
             } catch (...) {
-                done.TrySetException(std::current_exception());
+                mainQueue->Post([done, fault = std::current_exception()]() mutable { done.TrySetException(fault); });
             }
         });
         return done.AsTask();
