@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <latch>
 #include <memory>
 
 #include "platform/Clock.h"
@@ -38,6 +39,30 @@ protected:
     // Runs frames until the condition holds; fails the test when it does not within the limit.
     void RunUntil(const std::function<bool()>& condition, int maxFrames = 10'000) {
         ASSERT_TRUE(engine_->RunUntil(condition, maxFrames));
+    }
+
+    // Blocks until every job handed to the worker pool before the call has finished: one parking job
+    // per worker, and a worker takes its parking job only after the jobs queued before it.
+    void DrainPool() {
+        platform::ThreadPool& pool = engine_->pool();
+        auto parked = std::make_shared<std::latch>(static_cast<std::ptrdiff_t>(pool.threadCount()) + 1);
+        for (std::size_t i = 0; i < pool.threadCount(); ++i) {
+            pool.Submit([parked] { parked->arrive_and_wait(); });
+        }
+        parked->arrive_and_wait();
+    }
+
+    // RunUntil for work on the workers (file writes): before each frame the pool's jobs finish, so a job
+    // handed over in one frame has its result on the main thread in the next, however long it took.
+    void RunUntilWithPool(const std::function<bool()>& condition, int maxFrames = 10'000) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (condition()) {
+                return;
+            }
+            DrainPool();
+            engine_->Step();
+        }
+        ASSERT_TRUE(condition());
     }
 
 private:
