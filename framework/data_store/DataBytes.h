@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -23,6 +25,9 @@ struct DataSnapshot {
     SharedDataBytes bytes;
     WriteRevision revision = 0;
 };
+
+// The snapshots of the store by key (exact text comparison).
+using DataSnapshots = std::map<std::string, DataSnapshot, std::less<>>;
 
 inline std::span<const std::uint8_t> BytesOf(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};

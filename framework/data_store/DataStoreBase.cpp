@@ -97,7 +97,7 @@ Outcome<> DataStoreBase::DeleteAll() {
     return {};
 }
 
-void DataStoreBase::FlushOnBackgroundBlocking(const std::map<std::string, DataSnapshot>& snapshots,
+void DataStoreBase::FlushOnBackgroundBlocking(const DataSnapshots& snapshots,
                                               std::span<const std::string> keysToFlush) {
     for (const std::string& key : keysToFlush) {
         const auto snapshot = snapshots.find(key);

@@ -30,7 +30,7 @@ public:
     // Refuses (and deletes nothing) while the sub-folder is empty, absolute or leaves the persistent
     // folder, so it can never wipe the persistent folder itself.
     Outcome<> DeleteAll() final;
-    void FlushOnBackgroundBlocking(const std::map<std::string, DataSnapshot>& snapshots,
+    void FlushOnBackgroundBlocking(const DataSnapshots& snapshots,
                                    std::span<const std::string> keysToFlush) override;
 
     // The key's file; with `createDirs` its folders are made first. Fails before InitAsync, for a bad

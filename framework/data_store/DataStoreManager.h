@@ -111,7 +111,7 @@ private:
     // across a wait or a file operation.
     mutable std::mutex _lock;
     std::map<std::string, std::any, std::less<>> _datas;
-    std::map<std::string, DataSnapshot, std::less<>> _snapshots;
+    DataSnapshots _snapshots;
     std::map<std::string, PendingOp, std::less<>> _pending;
     std::map<std::string, std::string, std::less<>> _serverEndpointByKey;
     DataStoreDiagnostics _diagnostics;

@@ -39,7 +39,7 @@ public:
     virtual Outcome<> DeleteAll() = 0;
     // Writes the snapshot of every listed key on the calling thread before returning; keys that are empty
     // or have no snapshot are skipped, and a key that fails does not stop the others.
-    virtual void FlushOnBackgroundBlocking(const std::map<std::string, DataSnapshot>& snapshots,
+    virtual void FlushOnBackgroundBlocking(const DataSnapshots& snapshots,
                                            std::span<const std::string> keysToFlush) = 0;
 };
 

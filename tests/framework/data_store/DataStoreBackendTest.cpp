@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using OrvaneLib::DataBytes;
 using OrvaneLib::DataKeyPath;
-using OrvaneLib::DataSnapshot;
+using OrvaneLib::DataSnapshots;
 using OrvaneLib::DataStoreNative;
 using OrvaneLib::Outcome;
 using OrvaneLib::SharedDataBytes;
@@ -180,7 +180,7 @@ TEST_F(DataStoreBackend, AnOlderRevisionNeverLandsOverANewerOne) {
     // So does a delete, and the blocking flush.
     EXPECT_TRUE(Await(backend().DeleteAsync("k", 2)).value());
     EXPECT_EQ(ReadKey("k"), "newer");
-    const std::map<std::string, DataSnapshot> snapshots = {{"k", {Bytes("flushed"), 7}}};
+    const DataSnapshots snapshots = {{"k", {Bytes("flushed"), 7}}};
     const std::vector<std::string> keys = {"k"};
     backend().FlushOnBackgroundBlocking(snapshots, keys);
     EXPECT_TRUE(Write("k", "late worker", 6).ok());
@@ -194,7 +194,7 @@ TEST_F(DataStoreBackend, ConcurrentWritesOfOneFileEndWithTheNewestWhole) {
         const std::string text = "revision " + std::to_string(revision) + std::string(4096, 'x');
         writes.push_back(backend().WriteAsync(revision % 2 == 0 ? "k" : "/k", Bytes(text), revision));
         if (revision == 20) {
-            const std::map<std::string, DataSnapshot> snapshots = {{"k", {Bytes(text), 20}}};
+            const DataSnapshots snapshots = {{"k", {Bytes(text), 20}}};
             const std::vector<std::string> keys = {"k"};
             backend().FlushOnBackgroundBlocking(snapshots, keys);
         }
@@ -216,10 +216,10 @@ TEST_F(DataStoreBackend, ConcurrentWritesOfOneFileEndWithTheNewestWhole) {
 }
 
 TEST_F(DataStoreBackend, BlockingFlushWritesOnlyListedKeysThatHaveBytes) {
-    const std::map<std::string, DataSnapshot> snapshots = {{"a", {Bytes("A"), 1}},
-                                                           {"b/c", {Bytes("C"), 2}},
-                                                           {"..", {Bytes("bad"), 3}},
-                                                           {"unlisted", {Bytes("U"), 4}}};
+    const DataSnapshots snapshots = {{"a", {Bytes("A"), 1}},
+                                     {"b/c", {Bytes("C"), 2}},
+                                     {"..", {Bytes("bad"), 3}},
+                                     {"unlisted", {Bytes("U"), 4}}};
     const std::vector<std::string> keys = {"", "..", "missing", "a", "b/c"};
     backend().FlushOnBackgroundBlocking(snapshots, keys);
     EXPECT_EQ(ReadKey("a"), "A");

@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using OrvaneLib::DataBytes;
-using OrvaneLib::DataSnapshot;
+using OrvaneLib::DataSnapshots;
 using OrvaneLib::DataStoreManager;
 using OrvaneLib::Outcome;
 using OrvaneLib::SharedDataBytes;
@@ -86,7 +86,7 @@ public:
     }
     Task<Outcome<>> FlushAsync() override { return real_->FlushAsync(); }
     Outcome<> DeleteAll() override { return real_->DeleteAll(); }
-    void FlushOnBackgroundBlocking(const std::map<std::string, DataSnapshot>& snapshots,
+    void FlushOnBackgroundBlocking(const DataSnapshots& snapshots,
                                    std::span<const std::string> keysToFlush) override {
         real_->FlushOnBackgroundBlocking(snapshots, keysToFlush);
     }
