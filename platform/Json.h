@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <exception>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,11 +34,15 @@ std::optional<Json> JsonParseLenient(std::string_view text);
 // Compact text without spaces. Bad UTF-8 inside strings is replaced by U+FFFD instead of failing.
 std::string JsonDump(const Json& value);
 
-// A JSON number that prints as the shortest decimal text reading back to the same 32-bit value, with
-// ".0" on whole values (7.0, 0.1, 1.234). NaN and infinities have no JSON number and print as null.
+// A JSON number for a float in a tree: the double nearest to the float's shortest decimal text. NaN
+// and infinities have no JSON number and print as null. The tree's dumper prints most such numbers as
+// that shortest text with ".0" on whole values, but its digit search is not exact and spells some with
+// up to 17 digits (0.0010372046 as 0.0010372046000000001), which still read back to the same float.
 Json FloatToJsonNumber(float value);
 
-// The text JsonDump writes for the number FloatToJsonNumber(value) gives.
+// The shortest decimal text that reads back to the same 32-bit value, laid out as the dumper lays out
+// numbers: ".0" on whole values (7.0, 0.1, 1.234), an exponent from 1e+15 up and below 1e-4 (1e-05),
+// "null" for NaN and infinities. JsonEncodeText writes floats so.
 std::string FloatText(float value);
 
 namespace json_detail {
@@ -70,6 +76,11 @@ template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
 template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+
+template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
@@ -97,17 +108,63 @@ concept CustomJson = requires(const T& value, const Json& json, T& out) {
 template <class T>
 inline constexpr bool kUnsupported = false;
 
+// The records being written, outermost first. Values shared through std::shared_ptr can refer back to
+// a record that encloses them; such a back reference is left out instead of recursing forever.
+class WritePath {
+public:
+    bool Contains(const void* record) const {
+        for (const void* open : open_) {
+            if (open == record) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void Enter(const void* record) { open_.push_back(record); }
+    void Leave() { open_.pop_back(); }
+
+private:
+    std::vector<const void*> open_;
+};
+
 template <class T>
-Json Write(const T& value);
+Json Write(const T& value, WritePath& path);
 template <class T>
 bool Read(const Json& json, T& out);
 
+// True for a shared pointer to a record that is being written on the current path.
 template <class T>
-Json WriteRecord(const T& record) {
+bool IsBackReference(const T& value, const WritePath& path) {
+    if constexpr (IsSharedPtr<T>::value) {
+        return value != nullptr && path.Contains(value.get());
+    } else {
+        return false;
+    }
+}
+
+// An empty object with room for `members`. The object's members live in a vector of pairs with a
+// constant key, which a growing vector copies rather than moves: room made up front keeps the members
+// written so far (whole subtrees) from being copied each time it grows.
+inline Json ObjectWithRoom(std::size_t members) {
     Json object = Json::object();
+    object.get_ref<Json::object_t&>().reserve(members);
+    return object;
+}
+
+template <class T>
+Json WriteRecord(const T& record, WritePath& path) {
+    Json object =
+        ObjectWithRoom(std::tuple_size_v<decltype(CampzJsonFields(static_cast<const T*>(nullptr)))>);
+    path.Enter(&record);
     std::apply(
-        [&](const auto&... field) { ((object[std::string(field.key)] = Write(record.*field.member)), ...); },
+        [&](const auto&... field) {
+            ((IsBackReference(record.*field.member, path)
+                  ? void()
+                  : void(object[std::string(field.key)] = Write(record.*field.member, path))),
+             ...);
+        },
         CampzJsonFields(static_cast<const T*>(nullptr)));
+    path.Leave();
     return object;
 }
 
@@ -118,7 +175,7 @@ bool ReadField(const Json& object, const Field<Record, Member>& field, Record& o
         return true;
     }
     // Writers of other systems put null for an absent text or record; the member keeps its default.
-    if (value->is_null() && !IsOptional<Member>::value) {
+    if (value->is_null() && !IsOptional<Member>::value && !IsSharedPtr<Member>::value) {
         return true;
     }
     return Read(*value, out.*field.member);
@@ -213,7 +270,7 @@ bool ReadStringMap(const Json& json, T& out) {
 }
 
 template <class T>
-Json Write(const T& value) {
+Json Write(const T& value, WritePath& path) {
     if constexpr (std::is_same_v<T, Json> || std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
         return Json(value);
     } else if constexpr (CustomJson<T>) {
@@ -227,21 +284,28 @@ Json Write(const T& value) {
     } else if constexpr (std::is_enum_v<T>) {
         return Json(static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (IsOptional<T>::value) {
-        return value.has_value() ? Write(*value) : Json(nullptr);
+        return value.has_value() ? Write(*value, path) : Json(nullptr);
+    } else if constexpr (IsSharedPtr<T>::value) {
+        return value != nullptr ? Write(*value, path) : Json(nullptr);
     } else if constexpr (IsVector<T>::value) {
         Json array = Json::array();
+        array.get_ref<Json::array_t&>().reserve(value.size());
         for (const auto& element : value) {
-            array.push_back(Write<typename T::value_type>(element));
+            if (!IsBackReference(element, path)) {
+                array.push_back(Write<typename T::value_type>(element, path));
+            }
         }
         return array;
     } else if constexpr (IsStringMap<T>::value) {
-        Json object = Json::object();
+        Json object = ObjectWithRoom(value.size());
         for (const auto& [key, element] : value) {
-            object[key] = Write(element);
+            if (!IsBackReference(element, path)) {
+                object[key] = Write(element, path);
+            }
         }
         return object;
     } else if constexpr (BoundRecord<T>) {
-        return WriteRecord(value);
+        return WriteRecord(value, path);
     } else {
         static_assert(kUnsupported<T>, "no JSON form for this type: bind it with CAMPZ_JSON_RECORD");
     }
@@ -288,6 +352,17 @@ bool Read(const Json& json, T& out) {
         }
         out = std::move(inner);
         return true;
+    } else if constexpr (IsSharedPtr<T>::value) {
+        if (json.is_null()) {
+            out.reset();
+            return true;
+        }
+        auto inner = std::make_shared<typename T::element_type>();
+        if (!Read(json, *inner)) {
+            return false;
+        }
+        out = std::move(inner);
+        return true;
     } else if constexpr (IsVector<T>::value) {
         return ReadVector(json, out);
     } else if constexpr (IsStringMap<T>::value) {
@@ -299,28 +374,130 @@ bool Read(const Json& json, T& out) {
     }
 }
 
+// The compact text of a JSON string or double as JsonDump writes it, and of a float as FloatText,
+// appended to `out`.
+void AppendString(std::string& out, std::string_view text);
+void AppendFloat(std::string& out, float value);
+void AppendDouble(std::string& out, double value);
+template <class T>
+void AppendInteger(std::string& out, T value) {
+    char buffer[24];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, written.ptr);
+}
+
+// Writes the text of Write(value) straight into `out`, without building the tree first.
+template <class T>
+void WriteText(const T& value, WritePath& path, std::string& out);
+
+// One element of an array, or (with a key) one member of an object, after a comma unless it is the
+// first; a back reference is left out.
+template <class T>
+void WriteItemText(const std::string_view* key, const T& value, WritePath& path, std::string& out,
+                   bool& first) {
+    if (IsBackReference(value, path)) {
+        return;
+    }
+    if (!first) {
+        out.push_back(',');
+    }
+    first = false;
+    if (key != nullptr) {
+        AppendString(out, *key);
+        out.push_back(':');
+    }
+    WriteText(value, path, out);
+}
+
+template <class T>
+void WriteRecordText(const T& record, WritePath& path, std::string& out) {
+    out.push_back('{');
+    bool first = true;
+    path.Enter(&record);
+    std::apply(
+        [&](const auto&... field) {
+            (WriteItemText(&field.key, record.*field.member, path, out, first), ...);
+        },
+        CampzJsonFields(static_cast<const T*>(nullptr)));
+    path.Leave();
+    out.push_back('}');
+}
+
+template <class T>
+void WriteText(const T& value, WritePath& path, std::string& out) {
+    if constexpr (std::is_same_v<T, Json>) {
+        out += JsonDump(value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        AppendString(out, value);
+    } else if constexpr (CustomJson<T>) {
+        out += JsonDump(CampzJsonWrite(value));
+    } else if constexpr (std::is_same_v<T, float>) {
+        AppendFloat(out, value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        AppendDouble(out, static_cast<double>(value));
+    } else if constexpr (std::is_integral_v<T>) {
+        AppendInteger(out, value);
+    } else if constexpr (std::is_enum_v<T>) {
+        AppendInteger(out, static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value) {
+        if (value) {
+            WriteText(*value, path, out);
+        } else {
+            out += "null";
+        }
+    } else if constexpr (IsVector<T>::value) {
+        out.push_back('[');
+        bool first = true;
+        for (const auto& element : value) {
+            WriteItemText<typename T::value_type>(nullptr, element, path, out, first);
+        }
+        out.push_back(']');
+    } else if constexpr (IsStringMap<T>::value) {
+        out.push_back('{');
+        bool first = true;
+        for (const auto& [key, element] : value) {
+            const std::string_view name = key;
+            WriteItemText(&name, element, path, out, first);
+        }
+        out.push_back('}');
+    } else if constexpr (BoundRecord<T>) {
+        WriteRecordText(value, path, out);
+    } else {
+        static_assert(kUnsupported<T>, "no JSON form for this type: bind it with CAMPZ_JSON_RECORD");
+    }
+}
+
 }  // namespace json_detail
 
 // The JSON form of a value: records (bound with CAMPZ_JSON_RECORD) as objects in declared order,
-// std::optional as the value or null, vectors as arrays, std::map<std::string, V> as objects, enums
-// as their integer, float as FloatToJsonNumber, and a type with a form of its own (see CustomJson) in
-// that form.
+// std::optional and std::shared_ptr as the value or null, vectors as arrays, std::map<std::string, V>
+// as objects, enums as their integer, float as FloatToJsonNumber, and a type with a form of its own (see
+// CustomJson) in that form. A shared pointer back to a record that is being written (a member, element or
+// entry that refers to an enclosing record) is left out.
 template <class T>
 Json JsonEncode(const T& value) {
-    return json_detail::Write(value);
+    json_detail::WritePath path;
+    return json_detail::Write(value, path);
 }
 
+// The compact text of JsonEncode(value) as JsonDump writes it, written in one pass without the tree in
+// between, except that floats are always their FloatText.
 template <class T>
 std::string JsonEncodeText(const T& value) {
-    return JsonDump(JsonEncode(value));
+    json_detail::WritePath path;
+    std::string out;
+    json_detail::WriteText(value, path, out);
+    return out;
 }
 
 // Reads a T from JSON. A key matches its member exactly first, else without regard to ASCII case;
-// unknown keys are ignored; a missing key, or null for a member that is not std::optional, keeps the
-// member's default; whole numbers are accepted for float and double members and whole-valued
-// numbers ("5.0") for integers. Any other mismatch (a text where a number belongs, a number outside
-// the member's range, a non-object for a record) fails the whole value: the result is nothing, never
-// a half-filled record. Never throws.
+// unknown keys are ignored; a missing key, or null for a member that is neither std::optional nor
+// std::shared_ptr, keeps the member's default; whole numbers are accepted for float and double
+// members and whole-valued numbers ("5.0") for integers. Any other mismatch (a text where a number
+// belongs, a number outside the member's range, a non-object for a record) fails the whole value: the
+// result is nothing, never a half-filled record. Never throws.
 template <class T>
 std::optional<T> JsonDecode(const Json& json) {
     try {

@@ -40,7 +40,7 @@ TEST_F(BackgroundRunnerTest, RunResumesOnTheMainThreadAlsoWhenTheWorkFails) {
     std::thread::id failThread;
     Task<int> ok = ReadOnWorker(&okThread);
     Task<bool> failed = FailOnWorker(&failThread);
-    RunUntilWorkersDone([&] { return ok.IsCompleted() && failed.IsCompleted(); });
+    RunUntilWithPool([&] { return ok.IsCompleted() && failed.IsCompleted(); });
     EXPECT_EQ(ok.Result(), 7);
     EXPECT_TRUE(failed.Result());
     EXPECT_EQ(okThread, std::this_thread::get_id());
@@ -70,10 +70,15 @@ TEST_F(BackgroundRunnerTest, TwoRunsMayFinishInEitherOrder) {
     std::vector<int> order;
     Task<void> slow = Record(&gate, &order, 1);
     Task<void> fast = Record(nullptr, &order, 2);
-    RunUntilWorkersDone([&] { return fast.IsCompleted(); });
+    // The slow job holds one worker, so the pool cannot be drained: give the other worker real time.
+    for (int frame = 0; frame < 100'000 && !fast.IsCompleted(); ++frame) {
+        engine().Step();
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(fast.IsCompleted());
     EXPECT_FALSE(slow.IsCompleted());
     gate = true;
-    RunUntilWorkersDone([&] { return slow.IsCompleted(); });
+    RunUntilWithPool([&] { return slow.IsCompleted(); });
     EXPECT_EQ(order, (std::vector<int>{2, 1}));
 }
 

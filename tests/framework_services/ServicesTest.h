@@ -20,7 +20,7 @@ protected:
     // Runs frames until the task has finished, then gives its result.
     template <class T>
     T Finish(const platform::Task<T>& task) {
-        RunUntilWorkersDone([&] { return task.IsCompleted(); });
+        RunUntilWithPool([&] { return task.IsCompleted(); });
         return task.Result();
     }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -87,6 +88,14 @@ struct Counted : Envelope {
     std::int32_t count = 0;
 };
 CAMPZ_JSON_RECORD(Counted, code, count)
+
+struct Linked {
+    std::string name;
+    std::shared_ptr<Linked> next;
+    std::vector<std::shared_ptr<Linked>> around;
+    std::map<std::string, std::shared_ptr<Linked>> byName;
+};
+CAMPZ_JSON_RECORD(Linked, name, next, around, byName)
 
 }  // namespace probe
 
@@ -326,6 +335,90 @@ TEST(Json, BadUtf8IsReplacedWhenDumping) {
     Outer record;
     record.message = "\x80";
     EXPECT_NE(platform::JsonEncodeText(record).find("\"message\":\"\xEF\xBF\xBD\""), std::string::npos);
+}
+
+TEST(Json, FloatsAreLaidOutLikeTheDumperButNeverLonger) {
+    // Where the dumper finds the shortest digits the texts agree; where its digit search falls short it
+    // spells more (or other) digits, and the float's text is no longer and reads back the same.
+    int different = 0;
+    int wrong = 0;
+    for (std::uint64_t bits = 0; bits <= 0xFFFFFFFFu; bits += 40009) {
+        const float value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+        const std::string text = platform::JsonEncodeText(value);
+        const std::string dumped = platform::JsonDump(platform::FloatToJsonNumber(value));
+        if (text == dumped) {
+            continue;
+        }
+        ++different;
+        const std::optional<float> back = platform::JsonDecodeText<float>(text);
+        if (text.size() > dumped.size() || !back || std::bit_cast<std::uint32_t>(*back) != bits) {
+            ++wrong;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_LT(different, 10'000);
+    EXPECT_EQ(platform::FloatText(0.0010372046f), "0.0010372046");
+    EXPECT_EQ(platform::JsonDump(platform::FloatToJsonNumber(0.0010372046f)), "0.0010372046000000001");
+    const std::vector<std::pair<float, std::string>> layouts = {
+        {0.f, "0.0"},
+        {-0.f, "-0.0"},
+        {7.f, "7.0"},
+        {1e14f, "100000000000000.0"},
+        {1e15f, "1e+15"},
+        {1.5e16f, "1.5e+16"},
+        {1e-4f, "0.0001"},
+        {1.25e-5f, "1.25e-05"},
+        {FLT_MAX, "3.4028235e+38"},
+        {FLT_TRUE_MIN, "1e-45"},
+        {-2.5e-7f, "-2.5e-07"},
+        {std::numeric_limits<float>::quiet_NaN(), "null"}};
+    for (const auto& [value, text] : layouts) {
+        EXPECT_EQ(platform::FloatText(value), text) << value;
+        EXPECT_EQ(platform::JsonEncodeText(value), text) << value;
+    }
+}
+
+TEST(Json, OnePassTextEqualsTheDumpedTree) {
+    Outer outer;
+    outer.message = "quote \" back\\slash \n tab\t \x01 \x7f 생존자 bad \xFF\xC3";
+    outer.ratio = 1e300;
+    outer.rate = 1.5f;
+    outer.list = {{2, "a"}, {3, "\u00e9"}};
+    outer.counts = {{"z", 1}, {"a\"b", 2}};
+    outer.bits = {true, false};
+    outer.maybe.reset();
+    EXPECT_EQ(platform::JsonEncodeText(outer), platform::JsonDump(platform::JsonEncode(outer)));
+
+    auto root = std::make_shared<probe::Linked>();
+    root->name = "root";
+    root->next = std::make_shared<probe::Linked>();
+    root->next->name = "next";
+    root->next->next = root;
+    root->around = {root, root->next, nullptr};
+    root->byName = {{"self", root}, {"other", root->next}};
+    const std::string text = platform::JsonEncodeText(root);
+    EXPECT_EQ(text, platform::JsonDump(platform::JsonEncode(root)));
+    EXPECT_EQ(text, R"({"name":"root","next":{"name":"next","around":[],"byName":{}},)"
+                    R"("around":[{"name":"next","around":[],"byName":{}},null],)"
+                    R"("byName":{"other":{"name":"next","around":[],"byName":{}}}})");
+    root->next->next.reset();
+    root->around.clear();
+    root->byName.clear();
+
+    EXPECT_EQ(platform::JsonEncodeText(std::shared_ptr<probe::Linked>()), "null");
+    EXPECT_EQ(platform::JsonEncodeText(Json::parse(R"({"b":[1,2.5,"x"],"a":null})")),
+              R"({"b":[1,2.5,"x"],"a":null})");
+}
+
+TEST(Json, SharedPointersReadAsNewObjectsOrNull) {
+    const std::optional<probe::Linked> read = platform::JsonDecodeText<probe::Linked>(
+        R"({"name":"a","next":{"name":"b","next":null},"around":[null]})");
+    ASSERT_TRUE(read.has_value());
+    ASSERT_NE(read->next, nullptr);
+    EXPECT_EQ(read->next->name, "b");
+    EXPECT_EQ(read->next->next, nullptr);
+    ASSERT_EQ(read->around.size(), 1u);
+    EXPECT_EQ(read->around[0], nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <latch>
+#include <latch>
 #include <memory>
 #include <thread>
 
@@ -55,21 +57,28 @@ protected:
         ASSERT_TRUE(engine_->RunUntil(condition, maxFrames));
     }
 
-    // Runs frames until the condition holds, giving worker threads real time between frames: for work
-    // that leaves the main thread, whose pace no manual clock sets. Fails the test after the real time
-    // limit. Game time still advances one fixed step per frame.
-    bool RunUntilWorkersDone(const std::function<bool()>& condition,
-                             std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ADD_FAILURE() << "the condition did not hold within " << limit.count() << " ms";
-                return false;
-            }
-            engine_->Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
+    // Blocks until every job handed to the worker pool before the call has finished: one parking job
+    // per worker, and a worker takes its parking job only after the jobs queued before it.
+    void DrainPool() {
+        platform::ThreadPool& pool = engine_->pool();
+        auto parked = std::make_shared<std::latch>(static_cast<std::ptrdiff_t>(pool.threadCount()) + 1);
+        for (std::size_t i = 0; i < pool.threadCount(); ++i) {
+            pool.Submit([parked] { parked->arrive_and_wait(); });
         }
-        return true;
+        parked->arrive_and_wait();
+    }
+
+    // RunUntil for work on the workers (file writes): before each frame the pool's jobs finish, so a job
+    // handed over in one frame has its result on the main thread in the next, however long it took.
+    void RunUntilWithPool(const std::function<bool()>& condition, int maxFrames = 10'000) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (condition()) {
+                return;
+            }
+            DrainPool();
+            engine_->Step();
+        }
+        ASSERT_TRUE(condition());
     }
 
 private:

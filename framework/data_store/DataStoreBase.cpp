@@ -1,0 +1,115 @@
+#include "framework/data_store/DataStoreBase.h"
+
+#include <utility>
+
+#include "framework/BackgroundRunner.h"
+#include "framework/data_store/DataKeyPath.h"
+#include "platform/Engine.h"
+#include "platform/FileSystem.h"
+
+namespace OrvaneLib {
+
+namespace {
+
+template <class T>
+platform::Task<Outcome<T>> Completed(Outcome<T> outcome) {
+    return platform::Task<Outcome<T>>::FromResult(std::move(outcome));
+}
+
+}  // namespace
+
+platform::Task<Outcome<>> DataStoreBase::InitAsync(std::string subFolder) {
+    _subFolder = std::move(subFolder);
+    RootDir = platform::Engine::Current().dataDir() / _subFolder;
+    if (!platform::FileSystem::CreateDirectories(RootDir)) {
+        return Completed<void>(Failure{FailureKind::IO, "the data store's folder could not be made", ""});
+    }
+    return Completed<void>({});
+}
+
+Outcome<std::filesystem::path> DataStoreBase::GetPathForKey(std::string_view key, bool createDirs) const {
+    if (RootDir.empty()) {
+        return Failure{FailureKind::InvalidOperation, "the data store's folder is not set up", ""};
+    }
+    Outcome<std::filesystem::path> path = DataKeyPath::Resolve(RootDir, key);
+    if (path && createDirs && !platform::FileSystem::CreateDirectories(path.value().parent_path())) {
+        return Failure{FailureKind::IO, "the key's folders could not be made", std::string(key)};
+    }
+    return path;
+}
+
+platform::Task<Outcome<>> DataStoreBase::WriteAsync(std::string key, SharedDataBytes bytes,
+                                                    WriteRevision revision) {
+    Outcome<std::filesystem::path> path = GetPathForKey(key, true);
+    if (!path) {
+        return Completed<void>(path.failure());
+    }
+    if (!bytes) {
+        return Completed<void>(Failure{FailureKind::Argument, "no bytes to write", "bytes"});
+    }
+    _files->NoteHandedOver(revision);
+    return BackgroundRunner::Run([files = _files, target = path.value(), bytes = std::move(bytes), revision] {
+        return files->Write(target, *bytes, revision);
+    });
+}
+
+Outcome<DataBytes> DataStoreBase::Read(std::string_view key) {
+    Outcome<std::filesystem::path> path = GetPathForKey(key, false);
+    if (!path) {
+        return path.failure();
+    }
+    if (!platform::FileSystem::Exists(path.value())) {
+        return DataBytes{};
+    }
+    return BackgroundRunner::RunSync([&] { return _files->Read(path.value()); });
+}
+
+platform::Task<Outcome<bool>> DataStoreBase::ExistsAsync(std::string key) {
+    Outcome<std::filesystem::path> path = GetPathForKey(key, false);
+    if (!path) {
+        return Completed<bool>(path.failure());
+    }
+    return Completed<bool>(platform::FileSystem::Exists(path.value()));
+}
+
+platform::Task<Outcome<bool>> DataStoreBase::DeleteAsync(std::string key, WriteRevision revision) {
+    Outcome<std::filesystem::path> path = GetPathForKey(key, false);
+    if (!path) {
+        return Completed<bool>(path.failure());
+    }
+    _files->NoteHandedOver(revision);
+    return BackgroundRunner::Run(
+        [files = _files, target = path.value(), revision] { return files->Delete(target, revision); });
+}
+
+platform::Task<Outcome<>> DataStoreBase::FlushAsync() {
+    return Completed<void>({});
+}
+
+Outcome<> DataStoreBase::DeleteAll() {
+    const std::filesystem::path dataDir = platform::Engine::Current().dataDir();
+    if (_subFolder.empty() || std::filesystem::path(_subFolder).is_absolute() ||
+        !platform::FileSystem::ResolveUnder(dataDir, _subFolder)) {
+        return Failure{FailureKind::InvalidOperation,
+                       "refused to delete: the sub-folder is not inside the data folder", _subFolder};
+    }
+    _files->ResetTree(RootDir);
+    return {};
+}
+
+void DataStoreBase::FlushOnBackgroundBlocking(const DataSnapshots& snapshots,
+                                              std::span<const std::string> keysToFlush) {
+    for (const std::string& key : keysToFlush) {
+        const auto snapshot = snapshots.find(key);
+        if (key.empty() || snapshot == snapshots.end() || !snapshot->second.bytes) {
+            continue;
+        }
+        Outcome<std::filesystem::path> path = GetPathForKey(key, true);
+        if (path) {
+            // One key's failure must not keep the others from being written.
+            (void)_files->Write(path.value(), *snapshot->second.bytes, snapshot->second.revision);
+        }
+    }
+}
+
+}  // namespace OrvaneLib

@@ -1,0 +1,93 @@
+#include "framework/data_store/DataStoreFiles.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "platform/FileSystem.h"
+
+namespace OrvaneLib {
+
+namespace {
+
+Failure DeviceFailure(std::string message, const std::filesystem::path& path) {
+    const int error = errno;
+    return Failure{FailureKind::IO, std::move(message) + ": " + path.filename().string(),
+                   error != 0 ? std::strerror(error) : ""};
+}
+
+}  // namespace
+
+DataStoreFiles::FileState& DataStoreFiles::StateFor(const std::filesystem::path& path) {
+    const std::lock_guard table(tableLock_);
+    std::unique_ptr<FileState>& state = files_[path];
+    if (!state) {
+        state = std::make_unique<FileState>();
+    }
+    return *state;
+}
+
+bool DataStoreFiles::Superseded(const FileState& file, WriteRevision revision) const {
+    return revision <= file.landed || revision <= retired_;
+}
+
+Outcome<> DataStoreFiles::Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                WriteRevision revision) {
+    const std::shared_lock tree(treeLock_);
+    FileState& file = StateFor(path);
+    const std::lock_guard lock(file.lock);
+    if (Superseded(file, revision)) {
+        return {};
+    }
+    errno = 0;
+    if (!platform::FileSystem::WriteAtomic(path, bytes)) {
+        return DeviceFailure("the file could not be written", path);
+    }
+    file.landed = revision;
+    return {};
+}
+
+Outcome<bool> DataStoreFiles::Delete(const std::filesystem::path& path, WriteRevision revision) {
+    const std::shared_lock tree(treeLock_);
+    FileState& file = StateFor(path);
+    const std::lock_guard lock(file.lock);
+    if (Superseded(file, revision)) {
+        return true;
+    }
+    errno = 0;
+    if (!platform::FileSystem::Delete(path)) {
+        return DeviceFailure("the file could not be deleted", path);
+    }
+    file.landed = revision;
+    return true;
+}
+
+Outcome<DataBytes> DataStoreFiles::Read(const std::filesystem::path& path) {
+    const std::shared_lock tree(treeLock_);
+    FileState& file = StateFor(path);
+    const std::lock_guard lock(file.lock);
+    if (!platform::FileSystem::Exists(path)) {
+        return DataBytes{};
+    }
+    errno = 0;
+    std::optional<DataBytes> bytes = platform::FileSystem::ReadBytes(path);
+    if (!bytes) {
+        return DeviceFailure("the file could not be read", path);
+    }
+    return std::move(*bytes);
+}
+
+void DataStoreFiles::NoteHandedOver(WriteRevision revision) {
+    WriteRevision seen = handedOver_.load();
+    while (seen < revision && !handedOver_.compare_exchange_weak(seen, revision)) {
+    }
+}
+
+void DataStoreFiles::ResetTree(const std::filesystem::path& root) {
+    const std::unique_lock tree(treeLock_);
+    retired_ = handedOver_.load();
+    platform::FileSystem::DeleteTree(root);
+    platform::FileSystem::CreateDirectories(root);
+}
+
+}  // namespace OrvaneLib

@@ -1,0 +1,393 @@
+#include "framework/data_store/DataStoreManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <exception>
+
+#include "framework/BackgroundRunner.h"
+#include "framework/Managers.h"
+#include "framework/data_store/ClientSavedAt.h"
+#include "framework/data_store/JsonSerializer.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/Wait.h"
+
+namespace OrvaneLib {
+
+using platform::Task;
+
+namespace {
+
+Failure NotSetUp() {
+    return Failure{FailureKind::InvalidOperation, "the data store is not set up", ""};
+}
+
+void WarnWriteFailed(std::string_view key, const Failure& failure) {
+    platform::Log::Warning(fmt::format("[DataStoreManager] The file of key \"{}\" was not written: {}{}", key,
+                                       failure.message,
+                                       failure.detail.empty() ? "" : " (" + failure.detail + ")"));
+}
+
+}  // namespace
+
+platform::Task<Outcome<>> DataStoreManager::_InitBackendAsync(std::string orvaneServerUrl,
+                                                              std::vector<DataStoreEndpointPair> endpoints) {
+    const Self self(this);
+    _orvaneServerUrl = std::move(orvaneServerUrl);
+    Task<Outcome<>> init = _impl.get()->InitAsync(std::string(LOCAL_DATA_SUB_FOLDER));
+    Outcome<> ready = co_await init;
+    DataStoreManager* store = self.get();
+    if (store == nullptr) {
+        co_return NotSetUp();
+    }
+    if (!ready) {
+        co_return ready;
+    }
+    store->_serializer = std::make_unique<JsonSerializer>();
+    {
+        const std::lock_guard lock(store->_lock);
+        for (DataStoreEndpointPair& pair : endpoints) {
+            if (!pair.DataKey.empty() && !pair.Endpoint.empty()) {
+                store->_serverEndpointByKey.insert_or_assign(std::move(pair.DataKey),
+                                                             std::move(pair.Endpoint));
+            }
+        }
+    }
+    store->_isInitialized = true;
+    _DumpDiagOnInitAsync(self).Forget();
+    co_return Outcome<>{};
+}
+
+void DataStoreManager::SaveDocument(std::string_view key, std::any value, DocumentCodec codec,
+                                    bool immediately, bool saveToServer) {
+    if (key.empty()) {
+        return;
+    }
+    if (!_serializer) {
+        platform::Log::Warning(
+            fmt::format("[DataStoreManager] Save of key \"{}\" before the store is set up", key));
+        return;
+    }
+    std::optional<std::string> text = codec.encode(*_serializer, value);
+    if (!text) {
+        return;
+    }
+    _Stamp(key, *text);
+    const std::span<const std::uint8_t> bytes = BytesOf(*text);
+    DataSnapshot snapshot{std::make_shared<const DataBytes>(bytes.begin(), bytes.end()), 0};
+    const std::string ownedKey(key);
+    bool openedWindow = false;
+    {
+        const std::lock_guard lock(_lock);
+        snapshot.revision = ++_lastRevision;
+        _datas.insert_or_assign(ownedKey, std::move(value));
+        _snapshots.insert_or_assign(ownedKey, snapshot);
+        if (immediately) {
+            if (const auto pending = _pending.find(ownedKey); pending != _pending.end()) {
+                _pending.erase(pending);
+            }
+        } else {
+            _pending.insert_or_assign(ownedKey, PendingOp::SaveToLocal(snapshot, saveToServer));
+            if (_deadlineMs < 0) {
+                _deadlineMs = NowMs() + static_cast<double>(DEBOUNCE_MS);
+                openedWindow = true;
+            }
+        }
+    }
+    if (immediately) {
+        _ImmediateSaveAsync(Self(this), ownedKey, snapshot, saveToServer).Forget();
+    } else if (openedWindow) {
+        // The leading write: the first save of a window goes to the file at once.
+        _WriteLogged(Self(this), ownedKey, PendingOp::SaveToLocal(snapshot, false)).Forget();
+        _StartDebounce();
+    }
+}
+
+void DataStoreManager::_Stamp(std::string_view key, std::string& text) const {
+    bool hasEndpoint = false;
+    {
+        const std::lock_guard lock(_lock);
+        hasEndpoint = _serverEndpointByKey.contains(key);
+    }
+    // A document that is not a JSON object keeps no stamp.
+    if (hasEndpoint) {
+        ClientSavedAt::AddToCompactObject(text, platform::Time::UtcNow());
+    }
+}
+
+platform::Task<Outcome<>> DataStoreManager::_WriteLogged(Self self, std::string key, PendingOp op) {
+    DataStoreManager* store = self.get();
+    IDataStoreImpl* impl = store != nullptr ? store->_impl.get() : nullptr;
+    if (impl == nullptr) {
+        co_return NotSetUp();
+    }
+    const std::span<const std::uint8_t> bytes =
+        op.Bytes ? std::span<const std::uint8_t>(*op.Bytes) : std::span<const std::uint8_t>();
+    const DataStoreDiagnostics::Prepared diag = store->_diagnostics.Prepare(key, bytes);
+    Outcome<> written;
+    if (op.Kind == OpKind::SaveToLocal) {
+        Task<Outcome<>> write = impl->WriteAsync(key, op.Bytes, op.Revision);
+        written = co_await write;
+    } else {
+        Task<Outcome<bool>> erase = impl->DeleteAsync(key, op.Revision);
+        const Outcome<bool> erased = co_await erase;
+        if (!erased) {
+            written = erased.failure();
+        }
+    }
+    DataStoreDiagnostics::Report(key, diag, written);
+    if (!written) {
+        WarnWriteFailed(key, written.failure());
+    }
+    co_return written;
+}
+
+platform::Task<void> DataStoreManager::_ImmediateSaveAsync(Self self, std::string key, DataSnapshot snapshot,
+                                                           bool saveToServer) {
+    Task<Outcome<>> write = _WriteLogged(self, key, PendingOp::SaveToLocal(std::move(snapshot), false));
+    const Outcome<> written = co_await write;
+    if (written) {
+        Task<bool> flush = _FlushBackendAsync(self);
+        const bool alive = co_await flush;
+        if (!alive) {
+            co_return;
+        }
+    }
+    if (saveToServer && self.alive()) {
+        self->_PostToServerSingle(key);
+    }
+}
+
+platform::Task<bool> DataStoreManager::_FlushBackendAsync(Self self) {
+    DataStoreManager* store = self.get();
+    IDataStoreImpl* impl = store != nullptr ? store->_impl.get() : nullptr;
+    if (impl == nullptr) {
+        co_return false;
+    }
+    Task<Outcome<>> flush = impl->FlushAsync();
+    const Outcome<> flushed = co_await flush;
+    (void)flushed;
+    co_return self.alive();
+}
+
+void DataStoreManager::_StartDebounce() {
+    {
+        const std::lock_guard lock(_lock);
+        if (_pumpRunning) {
+            return;
+        }
+        _pumpRunning = true;
+    }
+    _ProcessDebounceAsync(Self(this)).Forget();
+}
+
+platform::Task<void> DataStoreManager::_ProcessDebounceAsync(Self self) {
+    const platform::CancellationToken token = self->destroyCancellationToken();
+    for (;;) {
+        DataStoreManager* store = self.get();
+        if (store == nullptr) {
+            co_return;
+        }
+        double deadline = 0;
+        {
+            const std::lock_guard lock(store->_lock);
+            if (store->_deadlineMs < 0) {
+                store->_pumpRunning = false;
+                co_return;
+            }
+            deadline = store->_deadlineMs;
+        }
+        // Unscaled frame time, so that the game's time scale does not stretch the window.
+        const auto waitMs = std::max<std::int64_t>(1, static_cast<std::int64_t>(deadline - store->NowMs()));
+        bool cancelled = false;
+        try {
+            platform::WaitAwaiter wait = platform::Delay(waitMs, platform::ClockKind::Unscaled, token);
+            co_await wait;
+        } catch (const platform::OperationCanceledException&) {
+            cancelled = true;
+        }
+        store = self.get();
+        if (cancelled || store == nullptr) {
+            co_return;
+        }
+        {
+            const std::lock_guard lock(store->_lock);
+            store->_deadlineMs = -1;
+        }
+        Task<void> flush = _FlushLocalAsync(self);
+        co_await flush;
+    }
+}
+
+platform::Task<void> DataStoreManager::_FlushLocalAsync(Self self) {
+    DataStoreManager* store = self.get();
+    if (store == nullptr) {
+        co_return;
+    }
+    std::vector<std::pair<std::string, PendingOp>> entries;
+    {
+        const std::lock_guard lock(store->_lock);
+        entries.assign(store->_pending.begin(), store->_pending.end());
+        store->_pending.clear();
+    }
+    std::vector<std::string> toPost;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Task<Outcome<>> write = _WriteLogged(self, entries[i].first, entries[i].second);
+        const Outcome<> written = co_await write;
+        (void)written;
+        if (entries[i].second.PostAfterFlush) {
+            toPost.push_back(entries[i].first);
+        }
+    }
+    Task<bool> flush = _FlushBackendAsync(self);
+    const bool alive = co_await flush;
+    if (!alive) {
+        co_return;
+    }
+    for (const std::string& key : toPost) {
+        self->_PostToServerSingle(key);
+    }
+}
+
+Outcome<std::optional<std::any>> DataStoreManager::LoadDocument(std::string_view key, DocumentCodec codec) {
+    {
+        const std::lock_guard lock(_lock);
+        if (const auto cached = _datas.find(key); cached != _datas.end() && codec.Holds(cached->second)) {
+            return std::optional<std::any>(cached->second);
+        }
+    }
+    IDataStoreImpl* impl = _impl.get();
+    if (impl == nullptr || !_serializer) {
+        return NotSetUp();
+    }
+    return BackgroundRunner::RunSync([&]() -> Outcome<std::optional<std::any>> {
+        Outcome<DataBytes> bytes = impl->Read(key);
+        if (!bytes) {
+            return bytes.failure();
+        }
+        if (bytes.value().empty()) {
+            return std::optional<std::any>();
+        }
+        Outcome<std::any> value = codec.decode(*_serializer, bytes.value());
+        if (!value) {
+            return value.failure();
+        }
+        const std::lock_guard lock(_lock);
+        _datas.insert_or_assign(std::string(key), value.value());
+        return std::optional<std::any>(value.value());
+    });
+}
+
+platform::Task<void> DataStoreManager::DeleteAllAsync(bool clearCache) {
+    const Self self(this);
+    {
+        const std::lock_guard lock(_lock);
+        _pending.clear();
+        _deadlineMs = -1;
+        if (clearCache) {
+            _datas.clear();
+            _snapshots.clear();
+        }
+    }
+    // The pump ends after its current wait and one empty flush.
+    for (;;) {
+        DataStoreManager* store = self.get();
+        if (store == nullptr) {
+            co_return;
+        }
+        {
+            const std::lock_guard lock(store->_lock);
+            if (!store->_pumpRunning) {
+                break;
+            }
+        }
+        platform::WaitAwaiter frame = platform::NextFrame();
+        co_await frame;
+    }
+    IDataStoreImpl* impl = self.get() != nullptr ? self->_impl.get() : nullptr;
+    if (impl != nullptr) {
+        if (const Outcome<> deleted = impl->DeleteAll(); !deleted) {
+            platform::Log::Warning("[DataStoreManager] The stored files were not deleted: " +
+                                   deleted.failure().message);
+        }
+        Task<bool> flush = _FlushBackendAsync(self);
+        const bool alive = co_await flush;
+        (void)alive;
+    }
+    if (IUtilManager* util = Managers::Util()) {
+        util->QuitApp();
+    } else {
+        platform::Engine::Current().application().Quit();
+    }
+}
+
+void DataStoreManager::RegisterDiagSummary(
+    std::string key, std::function<std::string(std::span<const std::uint8_t>)> summarize) {
+    _diagnostics.RegisterSummary(std::move(key), std::move(summarize));
+}
+
+platform::Task<void> DataStoreManager::_DumpDiagOnInitAsync(Self self) {
+    bool cancelled = false;
+    try {
+        platform::WaitAwaiter wait = platform::Delay(kDiagDumpDelayMs, platform::ClockKind::Realtime,
+                                                     self->destroyCancellationToken());
+        co_await wait;
+    } catch (const platform::OperationCanceledException&) {
+        cancelled = true;
+    }
+    DataStoreManager* store = self.get();
+    if (cancelled || store == nullptr) {
+        co_return;
+    }
+    for (const std::string& key : store->_diagnostics.Keys()) {
+        IDataStoreImpl* impl = store->_impl.get();
+        if (impl == nullptr) {
+            co_return;
+        }
+        const Outcome<DataBytes> bytes = impl->Read(key);
+        if (!bytes) {
+            co_return;
+        }
+        if (bytes.value().empty()) {
+            continue;
+        }
+        if (const std::optional<std::string> summary = store->_diagnostics.TrySummary(key, bytes.value())) {
+            DataStoreDiagnostics::ReportStored(key, *summary);
+        }
+    }
+}
+
+void DataStoreManager::_PostToServerSingle(const std::string& key) {
+    SharedDataBytes snapshot;
+    {
+        const std::lock_guard lock(_lock);
+        const auto found = _snapshots.find(key);
+        if (!_serverEndpointByKey.contains(key) || found == _snapshots.end()) {
+            return;
+        }
+        snapshot = found->second.bytes;
+    }
+    try {
+        _postRequested.Invoke(key, *snapshot);
+    } catch (const std::exception& error) {
+        platform::Log::Warning(
+            fmt::format("[DataStoreManager] The post of key \"{}\" failed: {}", key, error.what()));
+    }
+}
+
+std::optional<std::string> DataStoreManager::ServerEndpoint(std::string_view key) const {
+    const std::lock_guard lock(_lock);
+    const auto found = _serverEndpointByKey.find(key);
+    if (found == _serverEndpointByKey.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+double DataStoreManager::NowMs() const {
+    return platform::Time::realtimeSinceStartup() * 1000.0;
+}
+
+}  // namespace OrvaneLib
