@@ -20,6 +20,9 @@ public:
     virtual std::string ImplName() = 0;
     virtual std::string CurrentRewardedAdUnitId() = 0;
     virtual std::string CurrentInterstitialAdUnitId() = 0;
+    // True while an advert covers the app, from its show until it is dismissed, fails or times out; the
+    // framework's focus glue ignores focus gains meanwhile.
+    virtual bool IsAdWatching_Deprecated() const = 0;
 
     virtual platform::Task<bool> LoadInterstitialAsync() = 0;
     virtual platform::Task<bool> LoadRewardedAsync() = 0;

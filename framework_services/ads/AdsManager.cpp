@@ -1,0 +1,201 @@
+#include "framework_services/ads/AdsManager.h"
+
+#include <exception>
+#include <utility>
+
+#include "framework/Managers.h"
+#include "framework_services/ServiceImpl.h"
+#include "framework_services/ads/AdsNative.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+
+namespace OrvaneLib {
+
+namespace {
+
+constexpr std::string_view kInterstitial = "interstitial";
+constexpr std::string_view kRewarded = "rewarded";
+
+// The unit id of the implementation the settings name: the host app's or the native one.
+std::string UnitIdOf(const OrvaneLibSettings* settings, std::string OrvaneLibSettings::*tossId,
+                     std::string OrvaneLibSettings::*nativeId) {
+    if (settings == nullptr) {
+        return {};
+    }
+    switch (settings->adsImplType) {
+        case AdsImplType::Toss:
+            return settings->*tossId;
+        case AdsImplType::Native:
+            return settings->*nativeId;
+        default:
+            return {};
+    }
+}
+
+void OpenLoadingOverlay() {
+    if (IUIManager* ui = Managers::UI()) {
+        ui->OpenLoading();
+    }
+}
+
+void CloseLoadingOverlay() {
+    if (IUIManager* ui = Managers::UI()) {
+        ui->CloseLoading();
+    }
+}
+
+}  // namespace
+
+AdsManager::AdsManager() : mainQueue_(platform::Engine::Current().sharedMainQueue()), self_(this) {}
+
+platform::Task<void> AdsManager::InitAsync(FocusHandler focusHandler) {
+    _focusHandler = std::move(focusHandler);
+    _settings = OrvaneLibSettings::Instance();
+    if (_impl.get() != nullptr) {
+        co_return;
+    }
+    // The settings' implementation type takes no part: this build always uses the native one.
+    AdsNative& impl = CreateServiceImpl<AdsNative>(*this, "Ads");
+    if (!impl.IsSupport()) {
+        platform::Object::Destroy(impl.gameObject());
+        co_return;
+    }
+    _impl.Set(impl);
+    // Whether the SDK reports itself ready changes nothing here.
+    platform::Task<bool> start = impl.InitAsync(EventSink(), _settings);
+    co_await start;
+}
+
+AdsEventSink AdsManager::EventSink() const {
+    return [queue = mainQueue_, manager = self_](const AdsEventData& e) { PostAdEvent(queue, manager, e); };
+}
+
+void AdsManager::_OnAdEvent(const AdsEventData& e) {
+    PostAdEvent(mainQueue_, self_, e);
+}
+
+void AdsManager::PostAdEvent(const std::shared_ptr<platform::MainThreadQueue>& queue,
+                             const platform::Ref<AdsManager>& manager, const AdsEventData& e) {
+    queue->Post([manager, e] {
+        if (AdsManager* live = manager.get()) {
+            live->HandleAdEvent(e);
+        }
+    });
+}
+
+void AdsManager::HandleAdEvent(const AdsEventData& e) {
+    switch (e.Type) {
+        case AdsEventType::Show:
+            isAdWatching_ = true;
+            if (_focusHandler) {
+                _focusHandler(false);
+            }
+            break;
+        case AdsEventType::Dismissed:
+            EndAdWatching();
+            if (e.Kind == kInterstitial) {
+                _onInterstitialAdCompleted.Invoke(e.AdUnitId);
+            }
+            break;
+        case AdsEventType::FailedToShow:
+        case AdsEventType::Error:
+            // A preload's error belongs to no show, yet ends the watching all the same.
+            EndAdWatching();
+            break;
+        case AdsEventType::UserEarnedReward:
+            if (e.Kind == kRewarded) {
+                _onRewardedAdCompleted.Invoke(e.AdUnitId);
+            }
+            break;
+        case AdsEventType::Timeout:
+            EndAdWatching();
+            _onAdTimeout.Invoke(e);
+            break;
+        case AdsEventType::Loaded:
+        case AdsEventType::Clicked:
+        case AdsEventType::Impression:
+        case AdsEventType::Requested:
+            break;
+    }
+}
+
+void AdsManager::EndAdWatching() {
+    isAdWatching_ = false;
+    if (_focusHandler) {
+        _focusHandler(true);
+    }
+    CloseLoadingOverlay();
+}
+
+const OrvaneLibSettings* AdsManager::Settings() {
+    if (!_settings) {
+        _settings = OrvaneLibSettings::Instance();
+    }
+    return _settings.get();
+}
+
+std::string AdsManager::ImplName() {
+    const OrvaneLibSettings* settings = Settings();
+    if (settings == nullptr) {
+        return "unknown";
+    }
+    switch (settings->adsImplType) {
+        case AdsImplType::Native:
+            return "native";
+        case AdsImplType::Toss:
+            return "toss";
+        default:
+            return "none";
+    }
+}
+
+std::string AdsManager::CurrentRewardedAdUnitId() {
+    return UnitIdOf(Settings(), &OrvaneLibSettings::tossRewardedId, &OrvaneLibSettings::androidRewardedId);
+}
+
+std::string AdsManager::CurrentInterstitialAdUnitId() {
+    return UnitIdOf(Settings(), &OrvaneLibSettings::tossInterstitialId,
+                    &OrvaneLibSettings::androidInterstitialId);
+}
+
+platform::Task<bool> AdsManager::LoadInterstitialAsync() {
+    IAdsImpl* impl = _impl.get();
+    return impl != nullptr ? impl->LoadInterstitialAsync() : platform::Task<bool>::FromResult(false);
+}
+
+platform::Task<bool> AdsManager::LoadRewardedAsync() {
+    IAdsImpl* impl = _impl.get();
+    return impl != nullptr ? impl->LoadRewardedAsync() : platform::Task<bool>::FromResult(false);
+}
+
+platform::Task<bool> AdsManager::ShowInterstitialAsync(std::string placement) {
+    return ShowCoveredAsync(&IAdsImpl::EnsureAndShowInterstitialAsync, std::move(placement));
+}
+
+platform::Task<bool> AdsManager::ShowRewardedAsync(std::string placement) {
+    return ShowCoveredAsync(&IAdsImpl::EnsureAndShowRewardedAsync, std::move(placement));
+}
+
+platform::Task<bool> AdsManager::ShowCoveredAsync(ShowOperation show, std::string placement) {
+    IAdsImpl* impl = _impl.get();
+    if (impl == nullptr) {
+        co_return false;
+    }
+    OpenLoadingOverlay();
+    std::exception_ptr fault;
+    bool shown = false;
+    try {
+        platform::Task<bool> showing = (impl->*show)(std::move(placement));
+        shown = co_await showing;
+    } catch (...) {
+        fault = std::current_exception();
+    }
+    // The manager may be gone by now; only the overlay is touched.
+    CloseLoadingOverlay();
+    if (fault) {
+        std::rethrow_exception(fault);
+    }
+    co_return shown;
+}
+
+}  // namespace OrvaneLib

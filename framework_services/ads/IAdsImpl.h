@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/OrvaneLibSettings.h"
+#include "framework/interfaces/AdsEventData.h"
+#include "platform/Task.h"
+
+namespace OrvaneLib {
+
+// Takes the advert events of an implementation, from whatever thread the SDK reported them on.
+using AdsEventSink = std::function<void(const AdsEventData&)>;
+
+// One way of showing adverts, behind AdsManager; it lives on the manager's child "Ads". Every operation
+// answers on the main thread.
+class IAdsImpl {
+public:
+    virtual ~IAdsImpl() = default;
+
+    // Starts the SDK and keeps the sink and the settings (null when the asset is missing); true once the
+    // SDK is ready. No time limit: it waits as long as the SDK takes.
+    virtual platform::Task<bool> InitAsync(AdsEventSink onEvent,
+                                           std::shared_ptr<const OrvaneLibSettings> settings) = 0;
+    // Whether this device can show adverts at all.
+    virtual bool IsSupport() const = 0;
+    virtual platform::Task<bool> LoadInterstitialAsync() = 0;
+    virtual platform::Task<bool> LoadRewardedAsync() = 0;
+    // True when the advert was shown and closed; loads one first when none is ready.
+    virtual platform::Task<bool> EnsureAndShowInterstitialAsync(std::string placement) = 0;
+    // True when the advert closed after the user earned the reward.
+    virtual platform::Task<bool> EnsureAndShowRewardedAsync(std::string placement) = 0;
+};
+
+}  // namespace OrvaneLib
