@@ -71,11 +71,7 @@ TEST_F(BackgroundRunnerTest, TwoRunsMayFinishInEitherOrder) {
     Task<void> slow = Record(&gate, &order, 1);
     Task<void> fast = Record(nullptr, &order, 2);
     // The slow job holds one worker, so the pool cannot be drained: give the other worker real time.
-    for (int frame = 0; frame < 100'000 && !fast.IsCompleted(); ++frame) {
-        engine().Step();
-        std::this_thread::yield();
-    }
-    ASSERT_TRUE(fast.IsCompleted());
+    RunUntilRealTime([&] { return fast.IsCompleted(); });
     EXPECT_FALSE(slow.IsCompleted());
     gate = true;
     RunUntilWithPool([&] { return slow.IsCompleted(); });

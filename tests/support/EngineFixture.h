@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <latch>
-#include <latch>
 #include <memory>
 #include <thread>
 
@@ -79,6 +78,19 @@ protected:
             engine_->Step();
         }
         ASSERT_TRUE(condition());
+    }
+
+    // Runs frames until the condition holds, giving real time between frames: for what no manual clock
+    // paces, such as a socket or a worker held on purpose. Game time still moves one fixed step a frame.
+    // Fails the test after the real-time limit.
+    void RunUntilRealTime(const std::function<bool()>& condition,
+                          std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!condition()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the condition did not hold in time";
+            engine_->Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
     }
 
 private:

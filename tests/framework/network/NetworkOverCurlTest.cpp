@@ -32,17 +32,6 @@ protected:
         manager = &StartNetwork(std::make_shared<platform::CurlHttpTransport>(), server.baseUrl());
     }
 
-    // Runs frames until the condition holds; a socket needs real time, so each frame gives it a
-    // millisecond. Fails the test after ten seconds.
-    void StepUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + 10s;
-        while (!done()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), end) << "no reply in time";
-            engine().Step();
-            std::this_thread::sleep_for(1ms);
-        }
-    }
-
     static std::set<std::string> HeaderNames(const FakeRequest& request) {
         std::set<std::string> names;
         for (const platform::HttpHeader& header : request.headers) {
@@ -61,12 +50,12 @@ TEST_F(NetworkOverCurlTest, RequestsCarryTheJsonHeadersAndTheTokenOnlyToTheGameH
     // The same server under another name is another host: it must not see the token.
     const std::string otherHost = "http://localhost:" + std::to_string(server.port());
     manager->Get<std::string>(server.Url("/api/timestamp"), Note("anonymous"));
-    StepUntil([this] { return events.size() == 1; });
+    RunUntilRealTime([this] { return events.size() == 1; });
     session.token = "tok-1";
     manager->Get<std::string>(server.Url("/api/timestamp"), Note("game host"));
     manager->Post<std::string>(server.Url("/api/game-events"), std::string("e"), Note("game host post"));
     manager->Get<std::string>(otherHost + "/api/timestamp", Note("other host"));
-    StepUntil([this] { return events.size() == 4; });
+    RunUntilRealTime([this] { return events.size() == 4; });
 
     const std::vector<FakeRequest> requests = server.requests();
     ASSERT_EQ(requests.size(), 4u);
@@ -92,7 +81,7 @@ TEST_F(NetworkOverCurlTest, BodiesGoAsJsonAndABodylessPostSendsAnEmptyOne) {
     manager->Put<std::string>(server.Url("/api/users"), OrvaneLib::Account::AccountChannel{3, "가"},
                               Note("put"));
     manager->Post<std::string>(server.Url("/api/empty"), std::nullopt, Note("empty"));
-    StepUntil([this] { return events.size() == 3; });
+    RunUntilRealTime([this] { return events.size() == 3; });
 
     const std::vector<FakeRequest> requests = server.requests();
     ASSERT_EQ(requests.size(), 3u);
@@ -116,7 +105,7 @@ TEST_F(NetworkOverCurlTest, AServerEnvelopeIsDecodedAndALostConnectionLogsOut) {
                                                events.push_back("login");
                                            });
     manager->Get<std::string>(server.Url("/api/users"), Note("closed"));
-    StepUntil([this] { return events.size() == 3; });
+    RunUntilRealTime([this] { return events.size() == 3; });
 
     ASSERT_TRUE(login && login->Result && login->Result->channel);
     EXPECT_EQ(login->Result->token, "t2");

@@ -62,7 +62,7 @@ protected:
     // Runs frames, with real time for the workers, until the task has finished; then gives its result.
     template <class T>
     T Finish(const platform::Task<T>& task) {
-        RunUntilWorkersDone([&] { return task.IsCompleted(); });
+        RunUntilRealTime([&] { return task.IsCompleted(); });
         return task.Result();
     }
 
