@@ -55,6 +55,8 @@ platform::Task<Outcome<>> DataStoreManager::_InitBackendAsync(std::string orvane
             }
         }
     }
+    store->_SubscribeOnBackground();
+    _PeriodicFlushAsync(self).Forget();
     store->_isInitialized = true;
     _DumpDiagOnInitAsync(self).Forget();
     co_return Outcome<>{};
@@ -201,15 +203,10 @@ platform::Task<void> DataStoreManager::_ProcessDebounceAsync(Self self) {
         }
         // Unscaled frame time, so that the game's time scale does not stretch the window.
         const auto waitMs = std::max<std::int64_t>(1, static_cast<std::int64_t>(deadline - store->NowMs()));
-        bool cancelled = false;
-        try {
-            platform::WaitAwaiter wait = platform::Delay(waitMs, platform::ClockKind::Unscaled, token);
-            co_await wait;
-        } catch (const platform::OperationCanceledException&) {
-            cancelled = true;
-        }
+        Task<bool> wait = _WaitAsync(waitMs, platform::ClockKind::Unscaled, token);
+        const bool waited = co_await wait;
         store = self.get();
-        if (cancelled || store == nullptr) {
+        if (!waited || store == nullptr) {
             co_return;
         }
         {
@@ -329,16 +326,11 @@ void DataStoreManager::RegisterDiagSummary(
 }
 
 platform::Task<void> DataStoreManager::_DumpDiagOnInitAsync(Self self) {
-    bool cancelled = false;
-    try {
-        platform::WaitAwaiter wait = platform::Delay(kDiagDumpDelayMs, platform::ClockKind::Realtime,
-                                                     self->destroyCancellationToken());
-        co_await wait;
-    } catch (const platform::OperationCanceledException&) {
-        cancelled = true;
-    }
+    Task<bool> wait =
+        _WaitAsync(kDiagDumpDelayMs, platform::ClockKind::Realtime, self->destroyCancellationToken());
+    const bool waited = co_await wait;
     DataStoreManager* store = self.get();
-    if (cancelled || store == nullptr) {
+    if (!waited || store == nullptr) {
         co_return;
     }
     for (const std::string& key : store->_diagnostics.Keys()) {
@@ -359,24 +351,6 @@ platform::Task<void> DataStoreManager::_DumpDiagOnInitAsync(Self self) {
     }
 }
 
-void DataStoreManager::_PostToServerSingle(const std::string& key) {
-    SharedDataBytes snapshot;
-    {
-        const std::lock_guard lock(_lock);
-        const auto found = _snapshots.find(key);
-        if (!_serverEndpointByKey.contains(key) || found == _snapshots.end()) {
-            return;
-        }
-        snapshot = found->second.bytes;
-    }
-    try {
-        _postRequested.Invoke(key, *snapshot);
-    } catch (const std::exception& error) {
-        platform::Log::Warning(
-            fmt::format("[DataStoreManager] The post of key \"{}\" failed: {}", key, error.what()));
-    }
-}
-
 std::optional<std::string> DataStoreManager::ServerEndpoint(std::string_view key) const {
     const std::lock_guard lock(_lock);
     const auto found = _serverEndpointByKey.find(key);
@@ -384,6 +358,18 @@ std::optional<std::string> DataStoreManager::ServerEndpoint(std::string_view key
         return std::nullopt;
     }
     return found->second;
+}
+
+platform::Task<bool> DataStoreManager::_WaitAsync(std::int64_t milliseconds, platform::ClockKind clock,
+                                                  platform::CancellationToken token) {
+    bool cancelled = false;
+    try {
+        platform::WaitAwaiter wait = platform::Delay(milliseconds, clock, std::move(token));
+        co_await wait;
+    } catch (const platform::OperationCanceledException&) {
+        cancelled = true;
+    }
+    co_return !cancelled;
 }
 
 double DataStoreManager::NowMs() const {

@@ -11,30 +11,25 @@
 #include <vector>
 
 #include "framework/Managers.h"
-#include "framework/data_store/DataStoreNative.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "tests/framework/data_store/RecordingBackend.h"
+#include "tests/framework/data_store/SaveDoc.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
+using campz::test::SaveDoc;
 namespace fs = std::filesystem;
+using campz::test::RecordingBackend;
+using campz::test::Text;
 using OrvaneLib::DataBytes;
-using OrvaneLib::DataSnapshots;
 using OrvaneLib::DataStoreManager;
 using OrvaneLib::Outcome;
-using OrvaneLib::SharedDataBytes;
-using OrvaneLib::WriteRevision;
 using platform::Task;
 
 constexpr const char* kSaveKey = "__user_game_data__";
-
-struct SaveDoc {
-    std::string name;
-    std::int32_t level = 0;
-};
-CAMPZ_JSON_RECORD(SaveDoc, name, level)
 
 // A document that carries its own save-time member, in the middle.
 struct StampedDoc {
@@ -43,63 +38,6 @@ struct StampedDoc {
     std::int32_t after = 0;
 };
 CAMPZ_JSON_RECORD(StampedDoc, name, client_saved_at, after)
-
-std::string Text(const DataBytes& bytes) {
-    return std::string(bytes.begin(), bytes.end());
-}
-
-// The real file backend behind a recorder: every write and delete handed to it (with the frame it was
-// handed over in), how many have finished, and writes that fail on demand without touching the disk.
-class RecordingBackend : public platform::Component, public OrvaneLib::IDataStoreImpl {
-public:
-    struct Call {
-        std::string key;
-        std::string text;
-        std::int64_t frame;
-    };
-
-    std::vector<Call> writes;
-    int finished = 0;
-    int reads = 0;
-    bool failWrites = false;
-
-    Task<Outcome<>> InitAsync(std::string subFolder) override {
-        real_ = gameObject().AddComponent<OrvaneLib::DataStoreNative>();
-        return real_->InitAsync(std::move(subFolder));
-    }
-    Task<Outcome<>> WriteAsync(std::string key, SharedDataBytes bytes, WriteRevision revision) override {
-        writes.push_back({key, Text(*bytes), platform::Time::frameCount()});
-        if (failWrites) {
-            ++finished;
-            return Task<Outcome<>>::FromResult(
-                OrvaneLib::Failure{OrvaneLib::FailureKind::IO, "disk full", "injected"});
-        }
-        return Counted(real_->WriteAsync(std::move(key), std::move(bytes), revision), &finished);
-    }
-    Outcome<DataBytes> Read(std::string_view key) override {
-        ++reads;
-        return real_->Read(key);
-    }
-    Task<Outcome<bool>> ExistsAsync(std::string key) override { return real_->ExistsAsync(std::move(key)); }
-    Task<Outcome<bool>> DeleteAsync(std::string key, WriteRevision revision) override {
-        return real_->DeleteAsync(std::move(key), revision);
-    }
-    Task<Outcome<>> FlushAsync() override { return real_->FlushAsync(); }
-    Outcome<> DeleteAll() override { return real_->DeleteAll(); }
-    void FlushOnBackgroundBlocking(const DataSnapshots& snapshots,
-                                   std::span<const std::string> keysToFlush) override {
-        real_->FlushOnBackgroundBlocking(snapshots, keysToFlush);
-    }
-
-private:
-    static Task<Outcome<>> Counted(Task<Outcome<>> inner, int* finished) {
-        Outcome<> result = co_await inner;
-        ++*finished;
-        co_return result;
-    }
-
-    platform::Ref<OrvaneLib::DataStoreNative> real_;
-};
 
 class DataStore : public campz::test::EngineFixture {
 protected:

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Json.h"
+
+namespace campz::test {
+
+// A small document for the data store's tests.
+struct SaveDoc {
+    std::string name;
+    std::int32_t level = 0;
+};
+CAMPZ_JSON_RECORD(SaveDoc, name, level)
+
+}  // namespace campz::test
