@@ -1,11 +1,10 @@
 #include "platform/Application.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
-#include "platform/Entropy.h"
 #include "platform/FileSystem.h"
+#include "platform/Guid.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -20,20 +19,6 @@ bool IsDeviceId(const std::string& text) {
     return text.size() == kIdLength && std::all_of(text.begin(), text.end(), [](char c) {
                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
            });
-}
-
-std::optional<std::string> NewDeviceId() {
-    std::array<std::uint8_t, kIdLength / 2> bytes{};
-    if (!Entropy::Fill(bytes)) {
-        return std::nullopt;
-    }
-    constexpr char kDigits[] = "0123456789abcdef";
-    std::string id;
-    for (const std::uint8_t byte : bytes) {
-        id += kDigits[byte >> 4];
-        id += kDigits[byte & 0x0F];
-    }
-    return id;
 }
 
 }  // namespace
@@ -63,7 +48,7 @@ std::string Application::LoadOrCreateDeviceId() const {
         }
         Log::Warning("[Application] " + file.string() + " does not hold an identifier; making a new one");
     }
-    const auto created = NewDeviceId();
+    const auto created = Guid::NewText();
     if (!created || !FileSystem::WriteAtomic(file, *created, FileAccess::OwnerOnly)) {
         Log::Warning("[Application] cannot make " + file.string() + "; the device has no identifier");
         return kNoDeviceId;

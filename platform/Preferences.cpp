@@ -154,40 +154,106 @@ std::string Encode(const Entries& entries) {
 
 }  // namespace
 
-Preferences::Preferences(fs::path folder) : filePath_(std::move(folder) / kFileName) {
-    Load();
-}
-
-void Preferences::Load() {
-    if (!FileSystem::Exists(filePath_)) {
+Preferences::Preferences(fs::path folder) {
+    general_.path = folder / kFileName;
+    ownerOnly_.path = folder / kOwnerOnlyFileName;
+    ownerOnly_.ownerOnly = true;
+    if (auto general = Load(general_)) {
+        entries_ = std::move(*general);
+    }
+    auto ownerOnly = Load(ownerOnly_);
+    if (!ownerOnly) {
         return;
     }
-    const auto text = FileSystem::ReadText(filePath_);
-    auto decoded = text ? Decode<decltype(entries_)>(*text) : std::nullopt;
-    if (decoded) {
-        entries_ = std::move(*decoded);
-        return;
+    for (auto& [key, value] : *ownerOnly) {
+        ownerOnlyKeys_.insert(key);
+        // Left in the general file by a save cut short while the key moved over: dropped there next time.
+        if (entries_.contains(key)) {
+            general_.dirty = true;
+        }
+        entries_.insert_or_assign(key, std::move(value));
     }
-    SetAside();
 }
 
-void Preferences::SetAside() {
+std::optional<Preferences::Entries> Preferences::Load(StoreFile& file) {
+    if (!FileSystem::Exists(file.path)) {
+        return std::nullopt;
+    }
+    const auto text = FileSystem::ReadText(file.path);
+    auto decoded = text ? Decode<Entries>(*text) : std::nullopt;
+    if (!decoded) {
+        SetAside(file);
+    }
+    return decoded;
+}
+
+void Preferences::SetAside(StoreFile& file) {
     fs::path aside;
     for (int n = 1;; ++n) {
-        aside = filePath_;
+        aside = file.path;
         aside += ".corrupt-" + std::to_string(n);
         if (!FileSystem::Exists(aside)) {
             break;
         }
     }
-    if (FileSystem::Move(filePath_, aside)) {
-        Log::Warning(std::string(kTag) + "could not read " + filePath_.string() + "; kept it as " +
+    if (FileSystem::Move(file.path, aside)) {
+        Log::Warning(std::string(kTag) + "could not read " + file.path.string() + "; kept it as " +
                      aside.filename().string() + " and started empty");
         return;
     }
-    writeBlocked_ = true;
-    Log::Warning(std::string(kTag) + "could not read " + filePath_.string() +
+    file.writeBlocked = true;
+    Log::Warning(std::string(kTag) + "could not read " + file.path.string() +
                  " nor move it aside; started empty and will not write over it");
+}
+
+bool Preferences::Write(StoreFile& file, const Entries& entries) {
+    if (!file.dirty) {
+        return true;
+    }
+    if (file.writeBlocked) {
+        Log::Warning(std::string(kTag) + "not saved: the unreadable " + file.path.string() +
+                     " is still in place");
+        return false;
+    }
+    // The owner-only file is made only once there is something to keep in it.
+    const bool nothingToKeep = file.ownerOnly && entries.empty() && !FileSystem::Exists(file.path);
+    if (!nothingToKeep &&
+        !FileSystem::WriteAtomic(file.path, Encode(entries),
+                                 file.ownerOnly ? FileAccess::OwnerOnly : FileAccess::Shared)) {
+        Log::Warning(std::string(kTag) + "could not write " + file.path.string());
+        return false;
+    }
+    file.dirty = false;
+    return true;
+}
+
+Preferences::StoreFile& Preferences::FileOf(std::string_view key) {
+    return IsOwnerOnly(key) ? ownerOnly_ : general_;
+}
+
+Preferences::Entries Preferences::EntriesOf(const StoreFile& file) const {
+    Entries entries;
+    for (const auto& [key, value] : entries_) {
+        if (IsOwnerOnly(key) == file.ownerOnly) {
+            entries.emplace(key, value);
+        }
+    }
+    return entries;
+}
+
+void Preferences::KeepOwnerOnly(std::string_view key) {
+    if (IsOwnerOnly(key)) {
+        return;
+    }
+    ownerOnlyKeys_.emplace(key);
+    if (entries_.contains(key)) {
+        general_.dirty = true;
+        ownerOnly_.dirty = true;
+    }
+}
+
+bool Preferences::IsOwnerOnly(std::string_view key) const {
+    return ownerOnlyKeys_.find(key) != ownerOnlyKeys_.end();
 }
 
 template <class T>
@@ -203,7 +269,7 @@ void Preferences::Put(std::string_view key, Value value) {
     } else {
         found->second = std::move(value);
     }
-    dirty_ = true;
+    FileOf(key).dirty = true;
 }
 
 std::int32_t Preferences::GetInt(std::string_view key, std::int32_t defaultValue) const {
@@ -240,33 +306,23 @@ bool Preferences::HasKey(std::string_view key) const {
 void Preferences::DeleteKey(std::string_view key) {
     const auto found = entries_.find(key);
     if (found != entries_.end()) {
+        FileOf(key).dirty = true;
         entries_.erase(found);
-        dirty_ = true;
     }
 }
 
 void Preferences::DeleteAll() {
-    if (!entries_.empty()) {
-        entries_.clear();
-        dirty_ = true;
+    for (const auto& [key, value] : entries_) {
+        FileOf(key).dirty = true;
     }
+    entries_.clear();
 }
 
 bool Preferences::Save() {
-    if (!dirty_) {
-        return true;
-    }
-    if (writeBlocked_) {
-        Log::Warning(std::string(kTag) + "not saved: the unreadable " + filePath_.string() +
-                     " is still in place");
-        return false;
-    }
-    if (!FileSystem::WriteAtomic(filePath_, Encode(entries_))) {
-        Log::Warning(std::string(kTag) + "could not write " + filePath_.string());
-        return false;
-    }
-    dirty_ = false;
-    return true;
+    // The owner-only file first: a key on its way over is never missing from both files.
+    const bool ownerOnlyWritten = Write(ownerOnly_, EntriesOf(ownerOnly_));
+    const bool generalWritten = Write(general_, EntriesOf(general_));
+    return ownerOnlyWritten && generalWritten;
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,9 +21,16 @@ namespace platform {
 // The file is loaded at construction. A file that cannot be read or understood is renamed aside
 // ("prefs.json.corrupt-<n>") before anything can write over it, and the store starts empty. Values are
 // never logged. Main thread only.
+//
+// Keys named owner-only (credentials) are kept out of that file: they live in a second file of the same
+// format, kOwnerOnlyFileName, that only the owner may read or write (mode 0600). They are read, written
+// and deleted through the same calls as every other key. A key stays owner-only for the store's life
+// once it was named so or found in that file, so a credential is never written to the general file, not
+// even by a run in which nothing names it.
 class Preferences {
 public:
     static constexpr std::string_view kFileName = "prefs.json";
+    static constexpr std::string_view kOwnerOnlyFileName = "credentials.json";
     static constexpr int kFormatVersion = 1;
 
     explicit Preferences(std::filesystem::path folder);
@@ -41,22 +50,40 @@ public:
     // store; false (with a warning) when it could not be written, and the next Save tries again.
     bool Save();
 
-    const std::filesystem::path& filePath() const { return filePath_; }
+    // Keeps the key in the owner-only file from now on; a value it holds moves there at the next Save.
+    void KeepOwnerOnly(std::string_view key);
+    bool IsOwnerOnly(std::string_view key) const;
+
+    const std::filesystem::path& filePath() const { return general_.path; }
+    const std::filesystem::path& ownerOnlyFilePath() const { return ownerOnly_.path; }
 
 private:
     using Value = std::variant<std::int32_t, float, std::string>;
+    using Entries = std::map<std::string, Value, std::less<>>;
 
-    void Load();
-    void SetAside();
+    // One of the two files and what the store knows of it.
+    struct StoreFile {
+        std::filesystem::path path;
+        bool ownerOnly = false;
+        bool dirty = false;
+        // Set when an unreadable file could not be moved aside: writing would destroy it.
+        bool writeBlocked = false;
+    };
+
+    // The file's entries; nothing when it is missing or was unreadable (and is now set aside).
+    static std::optional<Entries> Load(StoreFile& file);
+    static void SetAside(StoreFile& file);
+    static bool Write(StoreFile& file, const Entries& entries);
+    StoreFile& FileOf(std::string_view key);
+    Entries EntriesOf(const StoreFile& file) const;
     void Put(std::string_view key, Value value);
     template <class T>
     const T* Find(std::string_view key) const;
 
-    std::filesystem::path filePath_;
-    std::map<std::string, Value, std::less<>> entries_;
-    bool dirty_ = false;
-    // Set when an unreadable file could not be moved aside: writing would destroy it.
-    bool writeBlocked_ = false;
+    StoreFile general_;
+    StoreFile ownerOnly_;
+    Entries entries_;
+    std::set<std::string, std::less<>> ownerOnlyKeys_;
 };
 
 }  // namespace platform

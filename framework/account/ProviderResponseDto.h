@@ -9,12 +9,13 @@ namespace OrvaneLib::Account {
 
 // The reply of account linking, POST "/api/update-provider" and "/api/switch-to-provider".
 struct ProviderResponseDto : NetworkModel::ResponseDtoOf<ProviderResponseDto> {
-    // The account as it is after the change.
+    // The account as it is after the change. A credential the server leaves out (or sends as null) is
+    // none, and linking keeps the one stored; an empty text clears it.
     struct ResultDto {
-        std::string uid;
+        std::optional<std::string> uid;
         std::string server_alias;
-        std::string account_key;
-        std::string token;
+        std::optional<std::string> account_key;
+        std::optional<std::string> token;
     };
 
     std::optional<ResultDto> Result;

@@ -10,8 +10,9 @@ namespace platform {
 
 class Engine;
 
-// One request to the host app to send its page-visibility messages to a named object's method.
-struct VisibilityObserverRequest {
+// Where the host app is asked to send its answer: the method named `methodName` of the object named
+// `gameObjectName`, called with JSON text.
+struct HostCallbackTarget {
     std::string gameObjectName;
     std::string methodName;
 };
@@ -27,11 +28,18 @@ public:
     void AIT_StartObserveVisibility(std::string goName, std::string method) {
         visibilityObservers_.Add({std::move(goName), std::move(method)});
     }
+    // Asks the host for the game user key, answered ({"hash", "error"}) to `methodName` of the object
+    // named `goName`.
+    void AIT_GetUserKeyForGame(std::string goName, std::string methodName) {
+        userKeyRequests_.Add({std::move(goName), std::move(methodName)});
+    }
 
-    const BoundedLog<VisibilityObserverRequest>& visibilityObservers() const { return visibilityObservers_; }
+    const BoundedLog<HostCallbackTarget>& visibilityObservers() const { return visibilityObservers_; }
+    const BoundedLog<HostCallbackTarget>& userKeyRequests() const { return userKeyRequests_; }
 
 private:
-    BoundedLog<VisibilityObserverRequest> visibilityObservers_;
+    BoundedLog<HostCallbackTarget> visibilityObservers_;
+    BoundedLog<HostCallbackTarget> userKeyRequests_;
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "framework/Managers.h"
@@ -31,7 +33,21 @@ public:
         return platform::Task<bool>::FromResult(false);
     }
     void OpenURL(std::string) override {}
-    OrvaneLib::Outcome<std::string> GenerateRandomString(std::int32_t) override { return std::string(); }
+    // The scripted texts first, then distinct made-up keys of the length asked for.
+    OrvaneLib::Outcome<std::string> GenerateRandomString(std::int32_t length) override {
+        ++randomDraws;
+        if (!randomTexts.empty()) {
+            std::string text = randomTexts.front();
+            randomTexts.pop_front();
+            return text;
+        }
+        std::string key = "R" + std::to_string(randomDraws);
+        key.insert(1,
+                   static_cast<std::size_t>(
+                       std::max<std::int32_t>(length - static_cast<std::int32_t>(key.size()), 0)),
+                   '0');
+        return key;
+    }
     void QuitApp() override { ++quits; }
     platform::Task<bool> SetScreenAwakeModeAsync(bool) override {
         return platform::Task<bool>::FromResult(false);
@@ -39,6 +55,8 @@ public:
 
     OrvaneLib::OsType os = OrvaneLib::OsType::Unknown;
     int quits = 0;
+    std::deque<std::string> randomTexts;
+    int randomDraws = 0;
 };
 
 }  // namespace campz::test

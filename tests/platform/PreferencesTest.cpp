@@ -1,6 +1,7 @@
 #include "platform/Preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <limits>
@@ -21,6 +22,8 @@ class PreferencesTest : public ::testing::Test {
 protected:
     fs::path prefsFile() const { return dir.path() / Preferences::kFileName; }
     fs::path aside(int n) const { return dir.path() / ("prefs.json.corrupt-" + std::to_string(n)); }
+    fs::path ownerOnlyFile() const { return dir.path() / Preferences::kOwnerOnlyFileName; }
+    std::string FileText(const fs::path& file) const { return FileSystem::ReadText(file).value_or(""); }
 
     campz::test::TempDir dir;
 };
@@ -173,6 +176,91 @@ TEST_F(PreferencesTest, InvalidUtf8IsSavedReplacedAndNotLogged) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "UTF-8"));
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "pass"));
     EXPECT_EQ(Preferences(dir.path()).GetString("bad"), "pass\xEF\xBF\xBDword");
+}
+
+TEST_F(PreferencesTest, OwnerOnlyKeysLiveInTheirOwnFileReadableByTheOwnerAlone) {
+    {
+        Preferences prefs(dir.path());
+        prefs.KeepOwnerOnly("BearerToken_live");
+        prefs.KeepOwnerOnly("UID_live");
+        prefs.SetString("BearerToken_live", "s3cr3t-bearer");
+        prefs.SetString("UID_live", "u-1");
+        prefs.SetString("ChannelName_live", "north");
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_EQ(prefs.GetString("BearerToken_live"), "s3cr3t-bearer");
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(ownerOnlyFile().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_NE(FileText(ownerOnlyFile()).find("s3cr3t-bearer"), std::string::npos);
+    EXPECT_EQ(FileText(prefsFile()).find("s3cr3t"), std::string::npos);
+    EXPECT_EQ(FileText(prefsFile()).find("UID_live"), std::string::npos);
+    EXPECT_NE(FileText(prefsFile()).find("north"), std::string::npos);
+
+    // A later run that never names the keys still reads them and keeps them apart.
+    {
+        Preferences prefs(dir.path());
+        EXPECT_EQ(prefs.GetString("BearerToken_live"), "s3cr3t-bearer");
+        EXPECT_TRUE(prefs.IsOwnerOnly("UID_live"));
+        prefs.SetString("BearerToken_live", "next-bearer");
+        prefs.DeleteKey("UID_live");
+        ASSERT_TRUE(prefs.Save());
+    }
+    EXPECT_EQ(FileText(prefsFile()).find("bearer"), std::string::npos);
+    {
+        Preferences prefs(dir.path());
+        EXPECT_EQ(prefs.GetString("BearerToken_live"), "next-bearer");
+        EXPECT_FALSE(prefs.HasKey("UID_live"));
+        prefs.DeleteAll();
+        ASSERT_TRUE(prefs.Save());
+    }
+    EXPECT_FALSE(Preferences(dir.path()).HasKey("BearerToken_live"));
+    EXPECT_EQ(FileText(ownerOnlyFile()).find("bearer"), std::string::npos);
+}
+
+TEST_F(PreferencesTest, ACredentialLeftInTheGeneralFileMovesOverAndTheOwnerOnlyCopyWins) {
+    {
+        Preferences prefs(dir.path());
+        prefs.SetString("UserKey_live", "old-key");
+        prefs.SetInt("other", 3);
+        ASSERT_TRUE(prefs.Save());
+    }
+    {
+        Preferences prefs(dir.path());
+        prefs.KeepOwnerOnly("UserKey_live");
+        ASSERT_TRUE(prefs.Save());
+    }
+    EXPECT_EQ(FileText(prefsFile()).find("old-key"), std::string::npos);
+    EXPECT_NE(FileText(ownerOnlyFile()).find("old-key"), std::string::npos);
+
+    // A save cut short after the owner-only file was written leaves the key in both files.
+    ASSERT_TRUE(FileSystem::WriteAtomic(
+        prefsFile(), R"({"version": 1, "entries": {"UserKey_live": {"type": "string", "value": "stale"},
+                                                   "other": {"type": "int", "value": 3}}})"));
+    {
+        Preferences prefs(dir.path());
+        EXPECT_EQ(prefs.GetString("UserKey_live"), "old-key");
+        ASSERT_TRUE(prefs.Save());
+    }
+    EXPECT_EQ(FileText(prefsFile()).find("stale"), std::string::npos);
+    EXPECT_EQ(Preferences(dir.path()).GetInt("other"), 3);
+}
+
+TEST_F(PreferencesTest, TheOwnerOnlyFileIsMadeOnlyForAKeyAndAnUnreadableOneIsKeptAside) {
+    {
+        Preferences prefs(dir.path());
+        prefs.KeepOwnerOnly("BearerToken_live");
+        prefs.SetInt("plain", 1);
+        ASSERT_TRUE(prefs.Save());
+    }
+    EXPECT_FALSE(FileSystem::Exists(ownerOnlyFile()));
+
+    ASSERT_TRUE(FileSystem::WriteAtomic(ownerOnlyFile(), "{ not json", platform::FileAccess::OwnerOnly));
+    LogCapture log;
+    Preferences prefs(dir.path());
+    EXPECT_EQ(prefs.GetInt("plain"), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "credentials.json.corrupt-1"));
+    EXPECT_EQ(FileSystem::ReadText(dir.path() / "credentials.json.corrupt-1"), "{ not json");
 }
 
 }  // namespace
