@@ -97,19 +97,24 @@ Outcome<> DataStoreBase::DeleteAll() {
     return {};
 }
 
-void DataStoreBase::FlushOnBackgroundBlocking(const DataSnapshots& snapshots,
-                                              std::span<const std::string> keysToFlush) {
+IDataStoreImpl::KeyFailures DataStoreBase::FlushOnBackgroundBlocking(
+    const DataSnapshots& snapshots, std::span<const std::string> keysToFlush) {
+    KeyFailures failures;
     for (const std::string& key : keysToFlush) {
         const auto snapshot = snapshots.find(key);
         if (key.empty() || snapshot == snapshots.end() || !snapshot->second.bytes) {
             continue;
         }
+        // One key's failure must not keep the others from being written.
         Outcome<std::filesystem::path> path = GetPathForKey(key, true);
-        if (path) {
-            // One key's failure must not keep the others from being written.
-            (void)_files->Write(path.value(), *snapshot->second.bytes, snapshot->second.revision);
+        Outcome<> written =
+            path ? _files->Write(path.value(), *snapshot->second.bytes, snapshot->second.revision)
+                 : Outcome<>(path.failure());
+        if (!written) {
+            failures.emplace_back(key, written.failure());
         }
     }
+    return failures;
 }
 
 }  // namespace OrvaneLib

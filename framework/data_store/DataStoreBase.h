@@ -30,8 +30,8 @@ public:
     // Refuses (and deletes nothing) while the sub-folder is empty, absolute or leaves the persistent
     // folder, so it can never wipe the persistent folder itself.
     Outcome<> DeleteAll() final;
-    void FlushOnBackgroundBlocking(const DataSnapshots& snapshots,
-                                   std::span<const std::string> keysToFlush) override;
+    KeyFailures FlushOnBackgroundBlocking(const DataSnapshots& snapshots,
+                                          std::span<const std::string> keysToFlush) override;
 
     // The key's file; with `createDirs` its folders are made first. Fails before InitAsync, for a bad
     // key (see DataKeyPath) and when the folders cannot be made.

@@ -24,12 +24,6 @@ Failure NotSetUp() {
     return Failure{FailureKind::InvalidOperation, "the data store is not set up", ""};
 }
 
-void WarnWriteFailed(std::string_view key, const Failure& failure) {
-    platform::Log::Warning(fmt::format("[DataStoreManager] The file of key \"{}\" was not written: {}{}", key,
-                                       failure.message,
-                                       failure.detail.empty() ? "" : " (" + failure.detail + ")"));
-}
-
 }  // namespace
 
 platform::Task<Outcome<>> DataStoreManager::_InitBackendAsync(std::string orvaneServerUrl,
@@ -141,9 +135,15 @@ platform::Task<Outcome<>> DataStoreManager::_WriteLogged(Self self, std::string 
     }
     DataStoreDiagnostics::Report(key, diag, written);
     if (!written) {
-        WarnWriteFailed(key, written.failure());
+        _WarnWriteFailed(key, written.failure());
     }
     co_return written;
+}
+
+void DataStoreManager::_WarnWriteFailed(std::string_view key, const Failure& failure) {
+    platform::Log::Warning(fmt::format("[DataStoreManager] The file of key \"{}\" was not written: {}{}", key,
+                                       failure.message,
+                                       failure.detail.empty() ? "" : " (" + failure.detail + ")"));
 }
 
 platform::Task<void> DataStoreManager::_ImmediateSaveAsync(Self self, std::string key, DataSnapshot snapshot,

@@ -116,6 +116,8 @@ private:
                                                     bool saveToServer);
     // The write of one snapshot or pending operation, with its diagnostics and a warning when it fails.
     static platform::Task<Outcome<>> _WriteLogged(Self self, std::string key, PendingOp op);
+    // The warning of a write that failed: the key and the failure, never the document.
+    static void _WarnWriteFailed(std::string_view key, const Failure& failure);
     // Awaits the backend's flush and drops its failure; false once the store is gone.
     static platform::Task<bool> _FlushBackendAsync(Self self);
     void _StartDebounce();

@@ -299,7 +299,9 @@ void DataStoreManager::_OnBackgroundSync() {
     }
     if (IDataStoreImpl* impl = _impl.get()) {
         try {
-            impl->FlushOnBackgroundBlocking(snapshots, keys);
+            for (const auto& [key, failure] : impl->FlushOnBackgroundBlocking(snapshots, keys)) {
+                _WarnWriteFailed(key, failure);
+            }
         } catch (const std::exception& error) {
             platform::Log::Warning(std::string("[DataStoreManager] The background write failed: ") +
                                    error.what());

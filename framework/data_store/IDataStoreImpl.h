@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "framework/Outcome.h"
 #include "framework/data_store/DataBytes.h"
@@ -19,6 +21,9 @@ namespace OrvaneLib {
 // A bad key fails with an Argument failure; the device's refusals fail with IO.
 class IDataStoreImpl {
 public:
+    // The keys whose files could not be written, each with its failure, in the order they were tried.
+    using KeyFailures = std::vector<std::pair<std::string, Failure>>;
+
     virtual ~IDataStoreImpl() = default;
 
     // Makes the store's folder (the persistent folder plus `subFolder`) when it is missing.
@@ -38,9 +43,10 @@ public:
     // refusal to delete a folder that is not the store's own.
     virtual Outcome<> DeleteAll() = 0;
     // Writes the snapshot of every listed key on the calling thread before returning; keys that are empty
-    // or have no snapshot are skipped, and a key that fails does not stop the others.
-    virtual void FlushOnBackgroundBlocking(const DataSnapshots& snapshots,
-                                           std::span<const std::string> keysToFlush) = 0;
+    // or have no snapshot are skipped, and a key that fails does not stop the others. Gives the keys that
+    // failed, so the caller can report them.
+    virtual KeyFailures FlushOnBackgroundBlocking(const DataSnapshots& snapshots,
+                                                  std::span<const std::string> keysToFlush) = 0;
 };
 
 }  // namespace OrvaneLib

@@ -221,7 +221,11 @@ TEST_F(DataStoreBackend, BlockingFlushWritesOnlyListedKeysThatHaveBytes) {
                                      {"..", {Bytes("bad"), 3}},
                                      {"unlisted", {Bytes("U"), 4}}};
     const std::vector<std::string> keys = {"", "..", "missing", "a", "b/c"};
-    backend().FlushOnBackgroundBlocking(snapshots, keys);
+    const OrvaneLib::IDataStoreImpl::KeyFailures failed =
+        backend().FlushOnBackgroundBlocking(snapshots, keys);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].first, "..");
+    EXPECT_EQ(failed[0].second.kind, OrvaneLib::FailureKind::Argument);
     EXPECT_EQ(ReadKey("a"), "A");
     EXPECT_EQ(ReadKey("b/c"), "C");
     EXPECT_EQ(ReadKey("unlisted"), "");

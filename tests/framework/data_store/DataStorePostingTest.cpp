@@ -15,6 +15,7 @@
 #include "framework/system/SystemManager.h"
 #include "platform/CurlHttpTransport.h"
 #include "platform/FileSystem.h"
+#include "platform/Log.h"
 #include "platform/ScriptedHttpTransport.h"
 #include "platform/Time.h"
 #include "tests/framework/data_store/DataStoreServerFixture.h"
@@ -247,6 +248,30 @@ TEST_F(DataStoreBackgroundTest, WritesEverySnapshotThenPostsEachKeyBlockingWithi
     RunUntilWithPool([&] { return backend().writes.size() == writesBefore + 2; });
     EXPECT_EQ(backend().writes[writesBefore].key, kSaveKey);
     EXPECT_EQ(backend().writes[writesBefore + 1].key, "profile");
+}
+
+// The background flush with no network manager: only its file writes.
+class DataStoreBackgroundWriteTest : public DataStoreServerFixture {};
+
+TEST_F(DataStoreBackgroundWriteTest, AKeyWhoseWriteFailsIsWarnedOfByNameAndTheOthersAreStillWritten) {
+    Managers::Instance()->_system.Set(*SystemManager::Instance());
+    StartStore("https://api.example");
+    // A folder stands where the key's file belongs, so the file cannot be put in its place.
+    ASSERT_TRUE(platform::FileSystem::CreateDirectories(dataDir() / "save" / "blocked.bin" / "in-the-way"));
+    backend().failWrites = true;  // only the background flush reaches the disk
+    store().Save("blocked", SaveDoc{"SECRET-CONTENT", 1}, false, false);
+    store().Save("fine", SaveDoc{"fine", 2}, false, false);
+    const platform::LogCapture log;
+
+    SystemManager::Instance()->OnFocus(false);
+
+    EXPECT_EQ(FileText("fine"), R"({"name":"fine","level":2})");
+    const std::vector<std::string> warnings = log.Texts(platform::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("\"blocked\""), std::string::npos) << warnings[0];
+    for (const platform::LogLine& line : log.Lines()) {
+        EXPECT_EQ(line.text.find("SECRET-CONTENT"), std::string::npos) << line.text;
+    }
 }
 
 struct SubscribeCase {

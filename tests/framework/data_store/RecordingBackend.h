@@ -87,9 +87,9 @@ public:
         return held.AsTask();
     }
     Outcome DeleteAll() override { return real_->DeleteAll(); }
-    void FlushOnBackgroundBlocking(const OrvaneLib::DataSnapshots& snapshots,
-                                   std::span<const std::string> keysToFlush) override {
-        real_->FlushOnBackgroundBlocking(snapshots, keysToFlush);
+    KeyFailures FlushOnBackgroundBlocking(const OrvaneLib::DataSnapshots& snapshots,
+                                          std::span<const std::string> keysToFlush) override {
+        return real_->FlushOnBackgroundBlocking(snapshots, keysToFlush);
     }
 
 private:
