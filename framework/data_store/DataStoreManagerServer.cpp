@@ -12,9 +12,9 @@
 #include "framework/Managers.h"
 #include "framework/data_store/ClientSavedAt.h"
 #include "framework/data_store/DataStoreManager.h"
+#include "framework/network/AwaitReply.h"
 #include "framework/requests/DataSaveRequestBody.h"
 #include "framework/ui/PopupServerDataChangeNotice.h"
-#include "platform/Completion.h"
 #include "platform/Engine.h"
 #include "platform/HttpUrl.h"
 #include "platform/Log.h"
@@ -379,18 +379,16 @@ Task<DataStoreManager::ServerFetch> DataStoreManager::_FetchServerCopyAsync(std:
     if (!url || network == nullptr) {
         co_return ServerFetch{};
     }
-    platform::Completion<std::optional<DataResponseDto>> replied;
+    std::optional<DataResponseDto> reply;
     try {
-        network->Get(
-            *url,
-            NetworkCallback::For<DataResponseDto>([replied](std::optional<DataResponseDto> reply) mutable {
-                replied.TrySetResult(std::move(reply));
-            }),
-            {});
+        Task<std::optional<DataResponseDto>> request = AwaitReplyAsync<DataResponseDto>(
+            [network, address = *url](ReplyCallback<DataResponseDto> onReply) {
+                network->Get<DataResponseDto>(address, std::move(onReply));
+            });
+        reply = co_await request;
     } catch (const std::exception&) {
         co_return ServerFetch{};
     }
-    std::optional<DataResponseDto> reply = co_await replied;
     co_return ServerFetch{true, std::move(reply)};
 }
 
@@ -399,13 +397,15 @@ Task<Outcome<>> DataStoreManager::_PostAndWaitAsync(std::string url, std::string
     if (network == nullptr) {
         co_return Failure{FailureKind::InvalidOperation, "there is no network manager to post to", ""};
     }
-    platform::Completion<> answered;
     // The reply is not examined, and a "3001" here brings up no notice.
-    network->Post(std::move(url), std::move(body),
-                  NetworkCallback::For<DataResponseDto>(
-                      [answered](std::optional<DataResponseDto>) mutable { answered.TrySetResult(); }),
-                  {});
-    co_await answered;
+    Task<std::optional<DataResponseDto>> request =
+        AwaitReplyAsync<DataResponseDto>([network, url = std::move(url), body = std::move(body)](
+                                             ReplyCallback<DataResponseDto> onReply) mutable {
+            network->Post(std::move(url), std::move(body),
+                          NetworkCallback::For<DataResponseDto>(std::move(onReply)), {});
+        });
+    const std::optional<DataResponseDto> reply = co_await request;
+    (void)reply;
     co_return Outcome<>{};
 }
 

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "framework/Managers.h"
+#include "framework/network/AwaitReply.h"
 #include "platform/Log.h"
 #include "platform/Ref.h"
 #include "platform/Time.h"
-#include "platform/Wait.h"
 
 namespace OrvaneLib {
 
@@ -51,20 +51,14 @@ platform::Task<bool> TimeManager::_UpdateCurTimestampAsync() {
         platform::Log::Warning("[TimeManager] No network manager: the server clock stays as it is");
         co_return false;
     }
-    // Set by the reply callback, which the HTTP layer calls exactly once.
-    const auto result = std::make_shared<std::optional<bool>>();
-    const platform::Ref<TimeManager> self(this);
-    network->Get<TimestampResponseDto>(_orvaneServerUrl + std::string(kTimestampPath),
-                                       [self, result](std::optional<TimestampResponseDto> reply) {
-                                           TimeManager* manager = self.get();
-                                           *result = manager != nullptr && manager->SetFrom(reply);
-                                       });
-    if (!result->has_value()) {
-        platform::WaitAwaiter replied =
-            platform::WaitUntil([result] { return result->has_value(); }, destroyCancellationToken());
-        co_await replied;
-    }
-    co_return **result;
+    platform::Task<std::optional<TimestampResponseDto>> request = AwaitReplyAsync<TimestampResponseDto>(
+        [network,
+         url = _orvaneServerUrl + std::string(kTimestampPath)](ReplyCallback<TimestampResponseDto> onReply) {
+            network->Get<TimestampResponseDto>(url, std::move(onReply));
+        },
+        destroyCancellationToken());
+    const std::optional<TimestampResponseDto> reply = co_await request;
+    co_return SetFrom(reply);
 }
 
 bool TimeManager::SetFrom(const std::optional<TimestampResponseDto>& reply) {

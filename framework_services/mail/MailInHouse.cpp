@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "framework/Managers.h"
+#include "framework/network/AwaitReply.h"
 #include "framework_services/mail/ClaimAllMailItemsResponseDto.h"
 #include "framework_services/mail/ClaimMailItemResponseDto.h"
 #include "framework_services/mail/GetAllMailsResponseDto.h"
 #include "framework_services/mail/GetUnclaimedMailCountResponseDto.h"
 #include "framework_services/mail/Mail.h"
-#include "platform/Wait.h"
 
 namespace OrvaneLib {
 namespace {
@@ -80,33 +80,21 @@ std::string MailInHouse::MailUrl(std::int32_t mailId) const {
 template <class Reply, class Result>
 platform::Task<Result> MailInHouse::SendAsync(RequestMethod method, std::string url,
                                               std::function<Result(const Reply&)> build) {
-    struct Pending {
-        Result result{};
-        bool done = false;
-    };
     INetworkManager* network = Managers::Network();
     if (network == nullptr) {
         co_return Result{};
     }
-    // Shared with the reply handler, which the network layer calls exactly once, perhaps at once.
-    const auto pending = std::make_shared<Pending>();
-    ReplyCallback<Reply> onReply = [pending, build = std::move(build)](std::optional<Reply> reply) {
-        if (reply) {
-            pending->result = build(*reply);
-        }
-        pending->done = true;
-    };
-    if (method == RequestMethod::Put) {
-        network->Put<Reply>(std::move(url), std::nullopt, std::move(onReply));
-    } else {
-        network->Get<Reply>(std::move(url), std::move(onReply));
-    }
-    if (!pending->done) {
-        platform::WaitAwaiter replied =
-            platform::WaitUntil([pending] { return pending->done; }, destroyCancellationToken());
-        co_await replied;
-    }
-    co_return std::move(pending->result);
+    platform::Task<std::optional<Reply>> request = AwaitReplyAsync<Reply>(
+        [network, method, url = std::move(url)](ReplyCallback<Reply> onReply) {
+            if (method == RequestMethod::Put) {
+                network->Put<Reply>(url, std::nullopt, std::move(onReply));
+            } else {
+                network->Get<Reply>(url, std::move(onReply));
+            }
+        },
+        destroyCancellationToken());
+    const std::optional<Reply> reply = co_await request;
+    co_return reply ? build(*reply) : Result{};
 }
 
 }  // namespace OrvaneLib

@@ -34,8 +34,8 @@ public:
     platform::Task<std::int32_t> GetUnclaimedMailCountAsync() override;
 
 private:
-    // Sends one request and waits, once per frame, for its reply; `build` turns a reply into the result.
-    // No network manager, or an empty reply, gives the result's empty value.
+    // Sends one request and waits for its reply; `build` turns a reply into the result. No network
+    // manager, or an empty reply, gives the result's empty value.
     template <class Reply, class Result>
     platform::Task<Result> SendAsync(RequestMethod method, std::string url,
                                      std::function<Result(const Reply&)> build);

@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "framework/Managers.h"
@@ -58,20 +55,12 @@ protected:
         return accounts;
     }
 
-    // Runs frames until the task ends and gives its result. Sockets need real time: each frame gives
-    // them a millisecond; the test fails after ten seconds.
+    // Runs frames until the task ends and gives its result. Sockets need real time between frames; the
+    // test fails after ten seconds.
     template <class T>
     T Await(platform::Task<T> task) {
-        StepUntil([&task] { return task.IsCompleted(); });
+        RunUntilRealTime([&task] { return task.IsCompleted(); });
         return task.Result();
-    }
-    void StepUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), end) << "not done in time";
-            engine().Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
     }
 
     // Moves real (and wall) time on by the milliseconds and runs one frame.

@@ -272,7 +272,7 @@ TEST_F(AccountLogin, AHangingServerFailsAfterThreeAttemptsOfTenSecondsWithNoPaus
     const LogCapture log;
     const std::int64_t sentNs = engine().RealNanoseconds();
     platform::Task<bool> login = accounts.LoginAsync(LoginType::Guest);
-    StepUntil([&] { return server.heldCount() == 1; });
+    RunUntilRealTime([&] { return server.heldCount() == 1; });
 
     const std::pair<std::int64_t, std::size_t> checkpoints[] = {
         {kAttemptNs - 100'000'000, 0},     {kAttemptNs + 100'000'000, 1},
@@ -299,7 +299,7 @@ TEST_F(AccountLogin, ALateReplyOfAnEarlierAttemptIsIgnoredAndTheNextAttemptDecid
     AccountManager& accounts = StartAccounts();
     const std::int64_t sentNs = engine().RealNanoseconds();
     platform::Task<bool> login = accounts.LoginAsync(LoginType::Guest);
-    StepUntil([&] { return server.heldCount() == 1; });
+    RunUntilRealTime([&] { return server.heldCount() == 1; });
     RunRealTimeTo(sentNs + kAttemptNs + 100'000'000);
     ASSERT_FALSE(login.IsCompleted());
 
@@ -322,7 +322,7 @@ TEST_F(AccountLogin, ASecondLoginWhileOneRunsJoinsItWithoutASecondRequest) {
     platform::Task<bool> first = accounts.LoginAsync(LoginType::Guest);
     platform::Task<bool> second = accounts.LoginAsync(LoginType::Guest);
     platform::Task<bool> direct = guest.LoginAsync();
-    StepUntil([&] { return server.heldCount() == 1; });
+    RunUntilRealTime([&] { return server.heldCount() == 1; });
     engine().RunFrames(5);
     EXPECT_FALSE(first.IsCompleted() || second.IsCompleted() || direct.IsCompleted());
 
@@ -387,7 +387,7 @@ TEST_F(AccountLogin, TheLoginReturnsOnlyAfterTheFollowUpsFirstClockSyncAndMailCo
     AccountManager& accounts = StartAccounts(&FollowUpAsync);
 
     platform::Task<bool> login = accounts.LoginAsync(LoginType::Guest);
-    StepUntil([&] { return server.heldCount() == 1; });
+    RunUntilRealTime([&] { return server.heldCount() == 1; });
     engine().RunFrames(5);
     EXPECT_FALSE(login.IsCompleted());
     EXPECT_TRUE(accounts.IsLoggedIn());
@@ -409,7 +409,7 @@ TEST_F(AccountLogin, AFailingListenerIsDroppedButAFailingFollowUpReachesTheCalle
         accounts.OnLoginResolved().Subscribe([](bool) { throw std::runtime_error("listener broke"); });
 
     platform::Task<bool> login = accounts.LoginAsync(LoginType::Guest);
-    StepUntil([&] { return login.IsCompleted(); });
+    RunUntilRealTime([&] { return login.IsCompleted(); });
 
     EXPECT_TRUE(login.IsFaulted());
     EXPECT_THROW(login.Result(), std::runtime_error);

@@ -139,7 +139,7 @@ protected:
                 return shouldUpdate ? *serverValue : SaveDoc{"device", 1};
             },
             forceUseServerData, std::string(kSaveKey));
-        StepUntil([&] { return load.IsCompleted(); });
+        RunUntilRealTime([&] { return load.IsCompleted(); });
         RunUntilWithPool([&] { return backend().finished == static_cast<int>(backend().writes.size()); });
         return load.Result();
     }

@@ -14,13 +14,15 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "tests/framework/data_store/DataStoreServerFixture.h"
 #include "tests/framework/data_store/RecordingBackend.h"
 #include "tests/framework/data_store/SaveDoc.h"
-#include "tests/support/EngineFixture.h"
 
 namespace {
 
+using campz::test::kSaveKey;
 using campz::test::SaveDoc;
+using campz::test::Ticks;
 namespace fs = std::filesystem;
 using campz::test::RecordingBackend;
 using campz::test::Text;
@@ -28,8 +30,6 @@ using OrvaneLib::DataBytes;
 using OrvaneLib::DataStoreManager;
 using OrvaneLib::Outcome;
 using platform::Task;
-
-constexpr const char* kSaveKey = "__user_game_data__";
 
 // A document that carries its own save-time member, in the middle.
 struct StampedDoc {
@@ -39,7 +39,7 @@ struct StampedDoc {
 };
 CAMPZ_JSON_RECORD(StampedDoc, name, client_saved_at, after)
 
-class DataStore : public campz::test::EngineFixture {
+class DataStore : public campz::test::DataStoreServerFixture {
 protected:
     void SetUp() override {
         OrvaneLib::OrvaneLibSettings settings;
@@ -49,41 +49,16 @@ protected:
                                         {"no-endpoint", ""},
                                         {"dup", "first"},
                                         {"dup", "second"}};
-        const Task<Outcome<>> init = store().InitAsync<RecordingBackend>(settings);
-        RunUntilWithPool([&] { return init.IsCompleted(); });
-        ASSERT_TRUE(init.Result().ok());
-        backend_ = store().gameObject().FindChild("DataStore")->GetComponent<RecordingBackend>();
-        ASSERT_TRUE(backend_.alive());
+        StartStore(settings);
         posts_ =
             store().OnPostRequested().Subscribe([this](const std::string& key, const DataBytes& snapshot) {
                 posted.push_back({key, Text(snapshot)});
             });
     }
 
-    DataStoreManager& store() { return *DataStoreManager::Instance(); }
-    RecordingBackend& backend() { return *backend_; }
-
-    // Frames with the pool's jobs finished before each, so file work handed over in one frame is done
-    // by the next.
-    void RunFrames(int count) {
-        for (int i = 0; i < count; ++i) {
-            DrainPool();
-            engine().Step();
-        }
-    }
-    // Runs frames until `count` writes have finished.
-    void AwaitWrites(int count) {
-        RunUntilWithPool([&] { return backend().finished >= count; });
-    }
-    std::string FileText(const std::string& key) const {
-        return platform::FileSystem::ReadText(dataDir() / "save" / (key + ".bin")).value_or("<no file>");
-    }
-    static std::string Ticks() { return std::to_string(platform::Time::UtcNow().Ticks()); }
-
     std::vector<std::pair<std::string, std::string>> posted;
 
 private:
-    platform::Ref<RecordingBackend> backend_;
     platform::Subscription posts_;
 };
 

@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "framework/Managers.h"
@@ -34,9 +31,9 @@ inline std::string PlainBody(const std::string& document, std::int32_t forceUpda
            R"(,"save_mode":"instant","data_version":0,"force_update":)" + std::to_string(forceUpdate) + "}";
 }
 
-// A store whose backend records its file work, with a network manager that the test gives its
-// transport, both reachable through the service locator as game code reaches them. The endpoint keys
-// are the save ("api/user-data") and "profile" ("api/profile").
+// A store whose backend records its file work, and a network manager that the test may start with
+// the transport it gives, both reachable through the service locator as game code reaches them. By
+// default the endpoint keys are the save ("api/user-data") and "profile" ("api/profile").
 class DataStoreServerFixture : public NetworkFixture {
 protected:
     OrvaneLib::DataStoreManager& store() { return *OrvaneLib::DataStoreManager::Instance(); }
@@ -50,6 +47,9 @@ protected:
         OrvaneLib::OrvaneLibSettings settings;
         settings.OrvaneServerUrlLive = std::move(baseUrl);
         settings._dataStoreEndpoints = {{kSaveKey, "api/user-data"}, {"profile", "api/profile"}};
+        StartStore(settings);
+    }
+    void StartStore(const OrvaneLib::OrvaneLibSettings& settings) {
         const platform::Task<OrvaneLib::Outcome<>> init = store().InitAsync<RecordingBackend>(settings);
         RunUntilWithPool([&] { return init.IsCompleted(); });
         ASSERT_TRUE(init.Result().ok());
@@ -57,24 +57,15 @@ protected:
         ASSERT_TRUE(backend_.alive());
     }
 
-    // Frames with the pool's jobs finished before each.
+    // Frames with the pool's jobs finished before each, so file work handed over in one frame is done
+    // by the next.
     void RunFrames(int count) {
         for (int i = 0; i < count; ++i) {
             DrainPool();
             engine().Step();
         }
     }
-    // Frames with the pool drained until the condition holds, for exchanges over a real socket, which
-    // needs real time: each frame gives it a millisecond. Fails the test after ten seconds.
-    void StepUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), end) << "not done in time";
-            DrainPool();
-            engine().Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    // Runs frames until `count` writes have finished.
     void AwaitWrites(int count) {
         RunUntilWithPool([&] { return backend().finished >= count; });
     }

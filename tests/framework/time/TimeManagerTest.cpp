@@ -8,7 +8,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include "framework/Managers.h"
 #include "platform/CurlHttpTransport.h"
@@ -192,15 +191,7 @@ protected:
     // Fails the test after ten seconds.
     template <class T>
     T Await(platform::Task<T> task) {
-        const auto end = std::chrono::steady_clock::now() + 10s;
-        while (!task.IsCompleted()) {
-            if (std::chrono::steady_clock::now() >= end) {
-                ADD_FAILURE() << "no reply in time";
-                return T{};
-            }
-            engine().Step();
-            std::this_thread::yield();
-        }
+        RunUntilRealTime([&task] { return task.IsCompleted(); });
         return task.Result();
     }
 
