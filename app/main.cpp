@@ -1,54 +1,94 @@
+// campz: boots the framework on this machine's clock and quits.
+//
+//   campz [--data-dir DIR] [--server URL]
+//
+// --data-dir  the persistent data folder (default: $CAMPZ_DATA_DIR, else $XDG_DATA_HOME/campz, else
+//             ~/.local/share/campz)
+// --server    the game API server's base address in place of the shipped settings' (for example
+//             http://127.0.0.1:8710, the dev server's default)
+#include <chrono>
 #include <cstdio>
-#include <memory>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
 
-#include "platform/Behaviour.h"
+#include "app/FrameworkBoot.h"
+#include "framework/OrvaneLibSettings.h"
+#include "framework_services/FrameworkServices.h"
+#include "platform/CommandLine.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
-#include "platform/Task.h"
-#include "platform/Time.h"
-#include "platform/Wait.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
 
 namespace {
 
-// A small scene that exercises the frame loop: a few spinning objects and one waiting task.
-class Spinner : public platform::Behaviour {
-protected:
-    void Update() override {
-        transform().localEulerZ(transform().localEulerZ() + 90.f * platform::Time::deltaTime());
-    }
-};
+constexpr const char* kUsage = "usage: campz [--data-dir DIR] [--server URL]\n";
 
-platform::Task<void> Heartbeat(int* beats) {
-    for (;;) {
-        co_await platform::Delay(500);
-        ++*beats;
-    }
+void Report(const std::string& line) {
+    std::printf("[campz] %s\n", line.c_str());
+    std::fflush(stdout);
 }
 
-void BuildSmokeScene(platform::Scene&) {
-    for (int i = 0; i < 8; ++i) {
-        platform::GameObject& object = platform::GameObject::Create("Spinner " + std::to_string(i));
-        object.AddComponent<Spinner>();
+// The shipped settings with the server's address replaced, put before the shipped asset; false when
+// there is no readable asset to change.
+bool OverrideServer(platform::Engine& engine, const std::string& server) {
+    const std::string name(OrvaneLib::OrvaneLibSettings::kResourceName);
+    const std::optional<std::string> shipped = engine.resources().LoadText(name);
+    std::optional<platform::Json> settings = shipped ? platform::JsonParse(*shipped) : std::nullopt;
+    if (!settings || !settings->is_object()) {
+        return false;
+    }
+    (*settings)["OrvaneServerUrlLive"] = server;
+    engine.resources().AddText(name + ".json", platform::JsonDump(*settings));
+    return true;
+}
+
+// Frames at about 60 a second until the boot has ended and the quit was asked for.
+void RunFrames(platform::Engine& engine, const platform::Task<void>& boot) {
+    constexpr auto kFrame = std::chrono::microseconds(16'667);
+    auto next = std::chrono::steady_clock::now();
+    while (!boot.IsCompleted() || !engine.application().quitRequested()) {
+        engine.Step();
+        if (boot.IsFaulted()) {
+            return;
+        }
+        next += kFrame;
+        std::this_thread::sleep_until(next);
     }
 }
 
 }  // namespace
 
-int main() {
-    platform::EngineConfig config;
-    config.clock = std::make_unique<platform::ManualClock>();
-    platform::Engine engine(std::move(config));
-    engine.sceneRegistry().Register("Smoke", BuildSmokeScene);
-    platform::SceneManager::LoadScene("Smoke");
-
-    int beats = 0;
-    Heartbeat(&beats).Forget();
-    while (platform::Time::time() < 2.0) {
-        engine.Step();
+int main(int argc, char** argv) {
+    const platform::CommandLine arguments =
+        platform::CommandLine::Parse(argc, argv, {"--data-dir", "--server"});
+    if (arguments.helpAsked || arguments.error) {
+        if (arguments.error) {
+            std::fprintf(stderr, "campz: %s\n", arguments.error->c_str());
+        }
+        std::fputs(kUsage, arguments.error ? stderr : stdout);
+        return arguments.error ? 2 : 0;
     }
-    std::printf("campz smoke run: %lld frames, %zu objects, %.3f s game time, %d heartbeats\n",
-                static_cast<long long>(engine.time().frameCount), engine.objectCount(),
-                platform::Time::time(), beats);
+    platform::EngineConfig config;
+    config.dataDir = arguments.Value("--data-dir").value_or("");
+    platform::Engine engine(std::move(config));
+    Report("data folder " + engine.dataDir().string());
+    const std::optional<std::string> server = arguments.Value("--server");
+    if (server && !OverrideServer(engine, *server)) {
+        std::fprintf(stderr, "campz: the settings asset is missing or unreadable; --server cannot apply\n");
+        return 1;
+    }
+    OrvaneLib::InstallFrameworkServices();
+
+    const platform::Task<void> boot = FrameworkBoot::RunAsync(&Report);
+    RunFrames(engine, boot);
+    try {
+        boot.Result();
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "campz: the start failed: %s\n", failure.what());
+        return 1;
+    }
     return 0;
 }

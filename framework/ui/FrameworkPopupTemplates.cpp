@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "framework/ui/CI.h"
 #include "framework/ui/PopupLoading.h"
 #include "framework/ui/PopupServerDataChangeNotice.h"
 #include "platform/TemplateRegistry.h"
@@ -25,6 +26,7 @@ void FrameworkPopupTemplates::Register(platform::TemplateRegistry& templates) {
     RegisterMissing(templates, PopupLoading::kResourcePath, &PopupLoading::BuildTemplate);
     RegisterMissing(templates, PopupServerDataChangeNotice::kResourcePath,
                     &PopupServerDataChangeNotice::BuildTemplate);
+    RegisterMissing(templates, CI::kResourcePath, &CI::BuildTemplate);
 }
 
 }  // namespace OrvaneLib

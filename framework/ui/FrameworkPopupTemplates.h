@@ -6,9 +6,9 @@ class TemplateRegistry;
 
 namespace OrvaneLib {
 
-// The framework's own built-in templates: the loading overlay ("Prefab/Popup/PopupLoading") and the
-// server-data-changed notice ("Prefab/Popup/PopupServerDataChangeNotice"). The code that makes them
-// registers them first.
+// The framework's own built-in templates: the loading overlay ("Prefab/Popup/PopupLoading"), the
+// server-data-changed notice ("Prefab/Popup/PopupServerDataChangeNotice") and the intro splash
+// ("Prefab/CI"). The code that makes them registers them first.
 class FrameworkPopupTemplates {
 public:
     // Registers each one the registry does not hold yet; one the app registered itself is kept.

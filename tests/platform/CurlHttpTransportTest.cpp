@@ -14,9 +14,9 @@
 namespace {
 
 using namespace std::chrono_literals;
+using campz::fake::FakeReply;
+using campz::fake::FakeRequest;
 using campz::test::FakeGameServer;
-using campz::test::FakeReply;
-using campz::test::FakeRequest;
 using platform::HttpMethod;
 using platform::HttpOutcome;
 using platform::HttpRequest;

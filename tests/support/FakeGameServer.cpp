@@ -1,124 +1,14 @@
 #include "tests/support/FakeGameServer.h"
 
-#include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-
-#include <filesystem>
-#include <system_error>
-
 namespace campz::test {
 
-namespace {
-
-// Headers the server library adds to a request by itself; they were not sent.
-bool AddedByServer(const std::string& name) {
-    return name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT";
-}
-
-int PortOf(const sockaddr_storage& address) {
-    if (address.ss_family == AF_INET) {
-        return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
-    }
-    if (address.ss_family == AF_INET6) {
-        return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
-    }
-    return -1;
-}
-
-// The server library gives handlers no access to their connection, so the connection is found by its
-// two ports among the process's sockets and shut down; the library then fails to write and closes it.
-void ShutDownConnection(int localPort, int remotePort) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
-        int fd = -1;
-        try {
-            fd = std::stoi(entry.path().filename().string());
-        } catch (...) {
-            continue;
-        }
-        sockaddr_storage local{};
-        sockaddr_storage peer{};
-        socklen_t localLength = sizeof(local);
-        socklen_t peerLength = sizeof(peer);
-        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) != 0 ||
-            getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0) {
-            continue;
-        }
-        if (PortOf(local) == localPort && PortOf(peer) == remotePort) {
-            ::shutdown(fd, SHUT_RDWR);
-            return;
-        }
-    }
-}
-
-FakeRequest ToFakeRequest(const httplib::Request& request) {
-    FakeRequest fake;
-    fake.method = request.method;
-    fake.path = request.path;
-    if (const auto mark = request.target.find('?'); mark != std::string::npos) {
-        fake.query = request.target.substr(mark + 1);
-    }
-    for (const auto& [name, value] : request.headers) {
-        if (!AddedByServer(name)) {
-            fake.headers.Add(name, value);
-        }
-    }
-    fake.body = request.body;
-    return fake;
-}
-
-void WriteReply(const FakeReply& reply, httplib::Response& response) {
-    response.status = reply.status;
-    for (const platform::HttpHeader& header : reply.headers) {
-        response.set_header(header.name, header.value);
-    }
-    if (reply.mode == FakeReply::Mode::CutBody) {
-        const std::string body = reply.body;
-        response.set_content_provider(body.size(), reply.contentType,
-                                      [body](std::size_t, std::size_t, httplib::DataSink& sink) {
-                                          sink.write(body.data(), body.size() / 2);
-                                          return false;  // the connection closes here
-                                      });
-        return;
-    }
-    if (!reply.body.empty()) {
-        response.set_content(reply.body, reply.contentType);
-    }
-}
-
-}  // namespace
-
-FakeGameServer::FakeGameServer() : server_(std::make_unique<httplib::Server>()) {
-    // One request per connection: no idle connection keeps the server's threads when it stops.
-    server_->set_keep_alive_max_count(1);
-    server_->set_keep_alive_timeout(1);
-    const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
-        Serve(request, response);
-    };
-    server_->Get(".*", serve);
-    server_->Post(".*", serve);
-    server_->Put(".*", serve);
-    server_->Delete(".*", serve);
-    server_->Patch(".*", serve);
-    server_->Options(".*", serve);
-    port_ = server_->bind_to_any_port("127.0.0.1");
-    if (port_ <= 0) {
-        return;
-    }
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    // stop() does nothing before the loop runs, so wait for it to start.
-    while (!server_->is_running() && thread_.joinable()) {
-        std::this_thread::yield();
-    }
-}
+FakeGameServer::FakeGameServer()
+    : server_(std::make_unique<fake::LoopbackServer>(
+          [this](const fake::FakeRequest& request) { return Serve(request); },
+          fake::LoopbackServer::Options{})) {}
 
 FakeGameServer::~FakeGameServer() {
     Stop();
-}
-
-std::string FakeGameServer::baseUrl() const {
-    return "http://127.0.0.1:" + std::to_string(port_);
 }
 
 void FakeGameServer::Stop() {
@@ -127,24 +17,19 @@ void FakeGameServer::Stop() {
         stopping_ = true;
     }
     changed_.notify_all();
-    if (thread_.joinable()) {
-        server_->stop();
-        thread_.join();
-    }
+    server_->Stop();
 }
 
-void FakeGameServer::Serve(const httplib::Request& request, httplib::Response& response) {
-    const FakeRequest fake = ToFakeRequest(request);
-    const std::size_t number = Record(fake);
-    const FakeReply reply = routes_.Dispatch(fake);
-    if (!Wait(reply, number) || reply.mode == FakeReply::Mode::CloseConnection) {
-        ShutDownConnection(request.local_port, request.remote_port);
-        return;
+fake::FakeReply FakeGameServer::Serve(const fake::FakeRequest& request) {
+    const std::size_t number = Record(request);
+    const fake::FakeReply reply = routes_.Dispatch(request);
+    if (!Wait(reply, number)) {
+        return fake::FakeReply::CloseConnection();
     }
-    WriteReply(reply, response);
+    return reply;
 }
 
-std::size_t FakeGameServer::Record(const FakeRequest& request) {
+std::size_t FakeGameServer::Record(const fake::FakeRequest& request) {
     std::size_t number = 0;
     {
         const std::lock_guard lock(mutex_);
@@ -155,7 +40,7 @@ std::size_t FakeGameServer::Record(const FakeRequest& request) {
     return number;
 }
 
-bool FakeGameServer::Wait(const FakeReply& reply, std::size_t number) {
+bool FakeGameServer::Wait(const fake::FakeReply& reply, std::size_t number) {
     std::unique_lock lock(mutex_);
     if (reply.delay.count() > 0) {
         changed_.wait_for(lock, reply.delay, [this] { return stopping_; });
@@ -168,7 +53,7 @@ bool FakeGameServer::Wait(const FakeReply& reply, std::size_t number) {
     return !stopping_;
 }
 
-std::vector<FakeRequest> FakeGameServer::requests() const {
+std::vector<fake::FakeRequest> FakeGameServer::requests() const {
     const std::lock_guard lock(mutex_);
     return requests_;
 }

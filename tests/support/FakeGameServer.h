@@ -7,25 +7,19 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
-#include "tests/support/FakeReply.h"
-#include "tests/support/FakeRequest.h"
-#include "tests/support/FakeRouteTable.h"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
+#include "tools/fake_server/FakeReply.h"
+#include "tools/fake_server/FakeRequest.h"
+#include "tools/fake_server/FakeRouteTable.h"
+#include "tools/fake_server/LoopbackServer.h"
 
 namespace campz::test {
 
-// A stand-in of the game API server for one test: plain HTTP on 127.0.0.1 at a free port, served from
-// its own thread. Each test adds the routes it needs; every request is recorded before it is
-// answered, so a test can wait for one that is being held. Replies can be delayed, held until
-// released, cut off or replaced by a closed connection (see FakeReply). Stopping releases what is
+// A stand-in of the game API server for one test: the loopback server at a free port, over a route table
+// with no guard (see tools/fake_server). Each test adds the routes it needs; every request is recorded
+// before it is answered, so a test can wait for one that is being held. Replies can be delayed, held
+// until released, cut off or replaced by a closed connection (see FakeReply). Stopping releases what is
 // held, so the server always stops.
 class FakeGameServer {
 public:
@@ -34,22 +28,22 @@ public:
     FakeGameServer(const FakeGameServer&) = delete;
     FakeGameServer& operator=(const FakeGameServer&) = delete;
 
-    bool listening() const { return port_ > 0; }
-    int port() const { return port_; }
+    bool listening() const { return server_->listening(); }
+    int port() const { return server_->port(); }
     // "http://127.0.0.1:<port>"
-    std::string baseUrl() const;
+    std::string baseUrl() const { return server_->baseUrl(); }
     // The base address followed by a path (and query).
     std::string Url(std::string_view pathAndQuery) const { return baseUrl() + std::string(pathAndQuery); }
 
-    FakeRouteTable& routes() { return routes_; }
-    void On(std::string method, std::string path, FakeRouteTable::Handler handler) {
+    fake::FakeRouteTable& routes() { return routes_; }
+    void On(std::string method, std::string path, fake::FakeRouteTable::Handler handler) {
         routes_.On(std::move(method), std::move(path), std::move(handler));
     }
-    void Answer(std::string method, std::string path, FakeReply reply) {
+    void Answer(std::string method, std::string path, fake::FakeReply reply) {
         routes_.Answer(std::move(method), std::move(path), std::move(reply));
     }
 
-    std::vector<FakeRequest> requests() const;
+    std::vector<fake::FakeRequest> requests() const;
     std::size_t requestCount() const;
     // Waits until at least `count` requests have arrived; false when they have not within the limit.
     bool WaitForRequests(std::size_t count, std::chrono::milliseconds limit = std::chrono::seconds(5)) const;
@@ -64,23 +58,21 @@ public:
     void Stop();
 
 private:
-    void Serve(const httplib::Request& request, httplib::Response& response);
+    fake::FakeReply Serve(const fake::FakeRequest& request);
     // The request's number, counting from 1.
-    std::size_t Record(const FakeRequest& request);
+    std::size_t Record(const fake::FakeRequest& request);
     // Waits out the reply's delay and hold; false when the server stops meanwhile.
-    bool Wait(const FakeReply& reply, std::size_t number);
+    bool Wait(const fake::FakeReply& reply, std::size_t number);
 
-    FakeRouteTable routes_;
-    std::unique_ptr<httplib::Server> server_;
-    std::thread thread_;
-    int port_ = -1;
-
+    fake::FakeRouteTable routes_;
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
-    std::vector<FakeRequest> requests_;
+    std::vector<fake::FakeRequest> requests_;
     std::size_t held_ = 0;
     std::size_t releasedThrough_ = 0;  // requests up to this number are not held
     bool stopping_ = false;
+    // Last: it serves from the members above until it stops.
+    std::unique_ptr<fake::LoopbackServer> server_;
 };
 
 }  // namespace campz::test

@@ -16,9 +16,9 @@
 #include "platform/Json.h"
 #include "tests/framework/UtilStandIn.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/FakeAccountBook.h"
-#include "tests/support/FakeAccountRoutes.h"
 #include "tests/support/FakeGameServer.h"
+#include "tools/fake_server/FakeAccountBook.h"
+#include "tools/fake_server/FakeAccountRoutes.h"
 
 namespace campz::test {
 
@@ -31,7 +31,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(server.listening());
-        AddAccountRoutes(server.routes(), book);
+        fake::AddAccountRoutes(server.routes(), book);
         OrvaneLib::NetworkManager& network = *OrvaneLib::NetworkManager::Instance();
         network.UseTransport(std::make_shared<platform::CurlHttpTransport>());
         ASSERT_TRUE(network.InitAsync(server.baseUrl()).Result());
@@ -82,7 +82,7 @@ protected:
     // knows by the token.
     void StoreKnownAccount() {
         StoreCredentials("uid-7", "token-7", "old-key");
-        FakeAccountBook::Account account;
+        fake::FakeAccountBook::Account account;
         account.uid = "uid-7";
         account.accountKey = "uid-7";
         account.token = "token-7";
@@ -94,7 +94,7 @@ protected:
     }
 
     FakeGameServer server;
-    std::shared_ptr<FakeAccountBook> book = std::make_shared<FakeAccountBook>();
+    std::shared_ptr<fake::FakeAccountBook> book = std::make_shared<fake::FakeAccountBook>();
     UtilStandIn* util = nullptr;
 };
 

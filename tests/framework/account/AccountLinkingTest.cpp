@@ -16,9 +16,9 @@
 
 namespace {
 
-using campz::test::FakeAccountBook;
-using campz::test::FakeReply;
-using campz::test::FakeRequest;
+using campz::fake::FakeAccountBook;
+using campz::fake::FakeReply;
+using campz::fake::FakeRequest;
 using OrvaneLib::AccountManager;
 using OrvaneLib::IAccountManager;
 using OrvaneLib::LoginType;
@@ -124,7 +124,7 @@ TEST_P(AccountLinkingNoSave, GoesThroughUpdateProviderWithoutAskingThePlayer) {
         // No account holds the key; has-gamedata answers the case's data all the same.
         server.Answer(
             "GET", "/api/has-gamedata",
-            FakeReply::Json(200, campz::test::AccountReplyBody(
+            FakeReply::Json(200, campz::fake::AccountReplyBody(
                                      R"({"data":")" + std::string(GetParam().serverData) + R"("})")));
     }
 
@@ -269,7 +269,7 @@ TEST_F(AccountLinking, TheNicknameChangeSendsItsBodyAndReportsTheServersAnswer) 
 TEST_F(AccountLinking, TheNicknameChangeAppliesTheRepliesChannel) {
     server.Answer(
         "PUT", "/api/users",
-        FakeReply::Json(200, campz::test::AccountReplyBody(
+        FakeReply::Json(200, campz::fake::AccountReplyBody(
                                  R"({"name":"n","channel":{"channel_id":7,"channel_name":"seven"}})")));
     ASSERT_TRUE(Await(accounts->ChangeNickNameAsync("n")));
     EXPECT_EQ(accounts->ChannelId(), 7);

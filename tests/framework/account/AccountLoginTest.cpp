@@ -21,14 +21,14 @@
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "tests/framework/account/AccountFixture.h"
-#include "tests/support/FakeTimestampRoute.h"
+#include "tools/fake_server/FakeTimestampRoute.h"
 
 namespace {
 
-using campz::test::AccountErrorBody;
-using campz::test::AccountReplyBody;
-using campz::test::FakeReply;
-using campz::test::FakeRequest;
+using campz::fake::AccountErrorBody;
+using campz::fake::AccountReplyBody;
+using campz::fake::FakeReply;
+using campz::fake::FakeRequest;
 using OrvaneLib::AccountManager;
 using OrvaneLib::LoginType;
 using platform::LogCapture;
@@ -305,7 +305,7 @@ TEST_F(AccountLogin, ALateReplyOfAnEarlierAttemptIsIgnoredAndTheNextAttemptDecid
 
     // The first attempt's reply comes now, after the second attempt began; the second one's request
     // goes out behind it and gets the server's real answer.
-    campz::test::AddAccountRoutes(server.routes(), book);
+    campz::fake::AddAccountRoutes(server.routes(), book);
     server.ReleaseHeld();
 
     EXPECT_TRUE(Await(std::move(login)));
@@ -379,7 +379,7 @@ platform::Task<void> FollowUpAsync(bool isSuccess) {
 }
 
 TEST_F(AccountLogin, TheLoginReturnsOnlyAfterTheFollowUpsFirstClockSyncAndMailCount) {
-    campz::test::AddTimestampRoute(server.routes(), [] { return kServerTime; });
+    campz::fake::AddTimestampRoute(server.routes(), [] { return kServerTime; });
     server.Answer("GET", "/api/received-mail-count", FakeReply::Hang(200, R"({"result":{"count":2}})"));
     OrvaneLib::TimeManager& serverClock = *OrvaneLib::TimeManager::Instance();
     OrvaneLib::Managers::Instance()->_time.Set(serverClock);

@@ -17,7 +17,7 @@
 
 namespace {
 
-using campz::test::FakeRequest;
+using campz::fake::FakeRequest;
 using OrvaneLib::AccountManager;
 using OrvaneLib::LoginType;
 using OrvaneLib::OsType;

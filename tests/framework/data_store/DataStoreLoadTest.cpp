@@ -20,12 +20,12 @@
 #include "tests/framework/data_store/DataStoreServerFixture.h"
 #include "tests/framework/data_store/SaveDoc.h"
 #include "tests/support/FakeGameServer.h"
-#include "tests/support/FakeUserDataRoute.h"
+#include "tools/fake_server/FakeUserDataRoute.h"
 
 namespace {
 
-using campz::test::FakeReply;
-using campz::test::FakeUserDataRoute;
+using campz::fake::FakeReply;
+using campz::fake::FakeUserDataRoute;
 using campz::test::kSaveKey;
 using campz::test::SaveDoc;
 using OrvaneLib::ClientSavedAt;

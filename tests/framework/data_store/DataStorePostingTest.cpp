@@ -21,15 +21,15 @@
 #include "tests/framework/data_store/DataStoreServerFixture.h"
 #include "tests/framework/data_store/SaveDoc.h"
 #include "tests/support/FakeGameServer.h"
-#include "tests/support/FakeUserDataRoute.h"
+#include "tools/fake_server/FakeUserDataRoute.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using campz::fake::FakeReply;
+using campz::fake::FakeRequest;
+using campz::fake::FakeUserDataRoute;
 using campz::test::DataStoreServerFixture;
-using campz::test::FakeReply;
-using campz::test::FakeRequest;
-using campz::test::FakeUserDataRoute;
 using campz::test::kSaveKey;
 using campz::test::PlainBody;
 using campz::test::SaveDoc;

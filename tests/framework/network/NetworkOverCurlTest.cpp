@@ -18,9 +18,9 @@
 namespace {
 
 using namespace std::chrono_literals;
+using campz::fake::FakeReply;
+using campz::fake::FakeRequest;
 using campz::test::FakeGameServer;
-using campz::test::FakeReply;
-using campz::test::FakeRequest;
 using OrvaneLib::NetworkManager;
 using OrvaneLib::Account::AuthenticateResponseDto;
 

@@ -17,7 +17,7 @@
 #include "platform/Time.h"
 #include "tests/framework/network/NetworkFixture.h"
 #include "tests/support/FakeGameServer.h"
-#include "tests/support/FakeTimestampRoute.h"
+#include "tools/fake_server/FakeTimestampRoute.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ constexpr std::int64_t kServerTime = 1'714'555'800;
 constexpr int kFramesPerCheckAtScale100 = 180;
 
 ScriptedHttpReply TimestampReply(std::int64_t unixSeconds) {
-    return ScriptedHttpReply::Status(200, campz::test::TimestampReplyBody(unixSeconds));
+    return ScriptedHttpReply::Status(200, campz::fake::TimestampReplyBody(unixSeconds));
 }
 
 // The clock on a network manager over a scripted transport that runs on the engine's clock.
@@ -181,7 +181,7 @@ class TimeManagerOverCurlTest : public campz::test::NetworkFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.listening());
-        campz::test::AddTimestampRoute(server.routes(), [this] { return serverNow.load(); });
+        campz::fake::AddTimestampRoute(server.routes(), [this] { return serverNow.load(); });
         OrvaneLib::Managers::Instance()->_network.Set(
             StartNetwork(std::make_shared<platform::CurlHttpTransport>(), server.baseUrl()));
         TimeManager::Instance()->InitAsync(server.baseUrl()).Result();
@@ -207,7 +207,7 @@ TEST_F(TimeManagerOverCurlTest, TheClockTakesTheServersTimeAndTheNextCheckItsNew
     serverNow = kServerTime + 1000;
     EXPECT_TRUE(Await(clockManager._UpdateCurTimestampAsync()));
     EXPECT_EQ(clockManager.CurrentTimestamp(), kServerTime + 1000);
-    const std::vector<campz::test::FakeRequest> requests = server.requests();
+    const std::vector<campz::fake::FakeRequest> requests = server.requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[1].method, "GET");
     EXPECT_EQ(requests[1].path, "/api/timestamp");

@@ -18,7 +18,7 @@
 #include "platform/HttpTransport.h"
 #include "platform/Task.h"
 #include "tests/framework/network/NetworkFixture.h"
-#include "tests/support/FakeMailBox.h"
+#include "tools/fake_server/FakeMailBox.h"
 
 namespace campz::test {
 
@@ -75,7 +75,8 @@ protected:
     }
 
     std::atomic<std::int64_t> serverNow{kServerNow};
-    std::shared_ptr<FakeMailBox> box = std::make_shared<FakeMailBox>([this] { return serverNow.load(); });
+    std::shared_ptr<fake::FakeMailBox> box =
+        std::make_shared<fake::FakeMailBox>([this] { return serverNow.load(); });
 };
 
 }  // namespace campz::test

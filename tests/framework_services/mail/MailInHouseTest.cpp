@@ -15,14 +15,14 @@
 #include "platform/Log.h"
 #include "tests/framework_services/mail/MailFixture.h"
 #include "tests/support/FakeGameServer.h"
-#include "tests/support/FakeMailRoutes.h"
+#include "tools/fake_server/FakeMailRoutes.h"
 
 namespace {
 
+using campz::fake::FakeMailBox;
+using campz::fake::FakeReply;
+using campz::fake::FakeRequest;
 using campz::test::FakeGameServer;
-using campz::test::FakeMailBox;
-using campz::test::FakeReply;
-using campz::test::FakeRequest;
 using OrvaneLib::IMail;
 using OrvaneLib::MailInHouse;
 using OrvaneLib::MailList;
@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(server.listening());
         StartServices(std::make_shared<platform::CurlHttpTransport>(), server.baseUrl());
         session.token = "tok";
-        campz::test::AddMailRoutes(server.routes(), box);
+        campz::fake::AddMailRoutes(server.routes(), box);
         client = &platform::GameObject::Create("Mail").AddComponent<MailInHouse>();
         Finish(client->InitAsync(server.baseUrl()));
     }

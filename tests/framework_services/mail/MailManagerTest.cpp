@@ -17,13 +17,13 @@
 #include "platform/ScriptedHttpTransport.h"
 #include "tests/framework_services/mail/MailFixture.h"
 #include "tests/support/FakeGameServer.h"
-#include "tests/support/FakeMailRoutes.h"
+#include "tools/fake_server/FakeMailRoutes.h"
 
 namespace {
 
-using campz::test::FakeMail;
-using campz::test::FakeMailBox;
-using campz::test::FakeReply;
+using campz::fake::FakeMail;
+using campz::fake::FakeMailBox;
+using campz::fake::FakeReply;
 using OrvaneLib::IMail;
 using OrvaneLib::MailList;
 using OrvaneLib::MailManager;
@@ -428,7 +428,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.listening());
         StartServices(std::make_shared<platform::CurlHttpTransport>(), server.baseUrl());
-        campz::test::AddMailRoutes(server.routes(), box);
+        campz::fake::AddMailRoutes(server.routes(), box);
         Finish(manager().InitAsync(server.baseUrl()));
     }
 

@@ -1,0 +1,79 @@
+#include "app/FrameworkBoot.h"
+
+#include <utility>
+
+#include "framework/Managers.h"
+#include "framework/account/AccountManager.h"
+#include "platform/DateTime.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+namespace {
+
+using OrvaneLib::Managers;
+
+std::string UtcText(const platform::DateTime& time) {
+    return time.Format("yyyy-MM-dd'T'HH:mm:ss'Z'");
+}
+
+// Logs in with the remembered login type and says how it went.
+platform::Task<bool> LoginAsync(const FrameworkBoot::Report& report) {
+    OrvaneLib::IAccountManager& account = *Managers::Account();
+    const bool hadAccount = !account.UID().empty();
+    const OrvaneLib::LoginType type = account.LinkedLoginType();
+    platform::Task<bool> login = account.LoginAsync(type);
+    const bool loggedIn = co_await login;
+    if (!loggedIn) {
+        report("login (" + OrvaneLib::LoginTypeName(type) + ") failed: no answer from the game server");
+        co_return false;
+    }
+    report("login (" + OrvaneLib::LoginTypeName(type) +
+           "): " + (hadAccount ? "the stored account" : "a new account") + ", uid " +
+           OrvaneLib::AccountManager::Mask(account.UID(), 4));
+    co_return true;
+}
+
+// Counts this run in the boot record and keeps it.
+void KeepBootRecord(const FrameworkBoot::Report& report) {
+    OrvaneLib::IDataStoreManager& store = *Managers::DataStore();
+    const OrvaneLib::Outcome<FrameworkBoot::BootRecord> earlier =
+        store.LoadFromLocal(FrameworkBoot::kBootRecordKey, FrameworkBoot::BootRecord{});
+    FrameworkBoot::BootRecord record = earlier.optional().value_or(FrameworkBoot::BootRecord{});
+    if (!earlier) {
+        report("the earlier boot record did not read; counting from here");
+    }
+    ++record.runs;
+    record.lastRunUtc = UtcText(platform::Time::UtcNow());
+    store.Save(FrameworkBoot::kBootRecordKey, record, true, false);
+    report("kept \"" + std::string(FrameworkBoot::kBootRecordKey) + "\" in the data store: run " +
+           std::to_string(record.runs));
+}
+
+}  // namespace
+
+platform::Task<void> FrameworkBoot::RunAsync(Report report) {
+    platform::Task<void> start = Managers::InitAsync(OrvaneLib::CI::AgeType::None,
+                                                     OrvaneLib::OrientationType::Landscape, true, true, true);
+    co_await start;
+    report("framework started: " + std::to_string(std::size(Managers::kStepNames)) + " managers, server " +
+           Managers::Network()->BaseUrl());
+
+    platform::Task<bool> login = LoginAsync(report);
+    const bool loggedIn = co_await login;
+    if (loggedIn) {
+        report("server clock: " +
+               UtcText(platform::DateTime::FromUnixTimeSeconds(Managers::Time()->CurrentTimestamp())));
+        report("unclaimed mails: " + std::to_string(Managers::Mail()->GetUnclaimedMailCount()));
+    }
+    if (!Managers::Account()->HasBearerToken()) {
+        platform::Log::Warning("[campz] No bearer token: going on with the device's data only");
+        report("offline: no bearer token, the device's data only");
+    }
+    KeepBootRecord(report);
+
+    platform::Engine& engine = platform::Engine::Current();
+    engine.application().RaiseQuit();
+    engine.application().Quit();
+    report("quit");
+}

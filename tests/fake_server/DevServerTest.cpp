@@ -1,0 +1,176 @@
+#include "tools/fake_server/DevServer.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "platform/Json.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using campz::fake::DevServer;
+using platform::Json;
+
+struct Reply {
+    int status = 0;
+    std::optional<Json> body;
+};
+
+// A dev server on a free port, and plain requests to it.
+class DevServerRules : public ::testing::Test {
+protected:
+    std::unique_ptr<DevServer> Start() {
+        auto server = std::make_unique<DevServer>(DevServer::Options{0, statePath(), {}});
+        EXPECT_TRUE(server->listening());
+        return server;
+    }
+    std::filesystem::path statePath() const { return dir.path() / "state.json"; }
+
+    static Reply Send(const DevServer& server, const std::string& method, const std::string& path,
+                      const std::string& token = "", const std::string& body = "") {
+        httplib::Client client("127.0.0.1", server.port());
+        httplib::Headers headers;
+        if (!token.empty()) {
+            headers.emplace("Authorization", "Bearer " + token);
+        }
+        httplib::Result result = method == "GET" ? client.Get(path.c_str(), headers)
+                                 : method == "PUT"
+                                     ? client.Put(path.c_str(), headers, body, "application/json")
+                                     : client.Post(path.c_str(), headers, body, "application/json");
+        if (!result) {
+            return {};
+        }
+        return {result->status, platform::JsonParse(result->body)};
+    }
+
+    // A new guest account under the key: its uid and token.
+    static std::pair<std::string, std::string> SignIn(const DevServer& server, const std::string& key) {
+        const Reply reply = Send(server, "POST", "/api/authenticate", "",
+                                 R"({"platform":"Android","server_alias":"KOREA-001","account_key":")" + key +
+                                     R"(","provider_type":"GUEST"})");
+        EXPECT_EQ(reply.status, 200);
+        if (!reply.body) {
+            return {};
+        }
+        const Json& result = (*reply.body)["result"];
+        return {result["uid"].get<std::string>(), result["token"].get<std::string>()};
+    }
+
+    static std::string SaveBody(const std::string& data) {
+        return platform::JsonDump(
+            Json{{"data", data}, {"save_mode", "auto"}, {"data_version", 0}, {"force_update", 0}});
+    }
+
+    campz::test::TempDir dir;
+};
+
+TEST_F(DevServerRules, EveryRouteButSignInAndTheClockWantsATokenItIssued) {
+    const auto server = Start();
+    const std::string token = SignIn(*server, "device-1").second;
+    struct Route {
+        const char* method;
+        const char* path;
+        std::string body;
+    };
+    const std::vector<Route> routes = {
+        {"GET", "/api/authentications?platform=Android", ""},
+        {"PUT", "/api/users", R"({"name":"Kim"})"},
+        {"GET", "/api/has-gamedata?account_key=device-1", ""},
+        {"POST", "/api/update-provider", R"({"old_account_key":"g-1","provider_type":"GOOGLE"})"},
+        {"GET", "/api/user-data", ""},
+        {"POST", "/api/user-data", SaveBody("{}")},
+        {"POST", "/api/game-events", R"({"events":[]})"},
+        {"GET", "/api/received-mails", ""},
+        {"GET", "/api/received-mail-count", ""},
+        {"PUT", "/api/received-mails/11", ""},
+        // Last: moving to the linked account gives it a new token.
+        {"POST", "/api/switch-to-provider", R"({"old_account_key":"g-1","provider_type":"GOOGLE"})"},
+    };
+    EXPECT_EQ(Send(*server, "GET", "/api/timestamp").status, 200);
+    EXPECT_EQ(Send(*server, "POST", "/api/game-events", token, R"({"no":"events"})").status, 400);
+    for (const Route& route : routes) {
+        const std::string name = std::string(route.method) + " " + route.path;
+        EXPECT_EQ(Send(*server, route.method, route.path, "", route.body).status, 401)
+            << name << " without a token";
+        EXPECT_EQ(Send(*server, route.method, route.path, "not-issued", route.body).status, 401) << name;
+        EXPECT_EQ(Send(*server, route.method, route.path, token, route.body).status, 200) << name;
+    }
+}
+
+TEST_F(DevServerRules, TokensAreRandomAndNeverRepeat) {
+    const auto server = Start();
+    const std::string first = SignIn(*server, "device-1").second;
+    const std::string second = SignIn(*server, "device-2").second;
+    const std::string again = SignIn(*server, "device-1").second;
+    for (const std::string& token : {first, second, again}) {
+        EXPECT_EQ(token.size(), 32u);
+        EXPECT_EQ(token.find_first_not_of("0123456789abcdef"), std::string::npos) << token;
+    }
+    EXPECT_NE(first, second);
+    EXPECT_NE(first, again);
+    // A new sign-in replaces the account's token.
+    EXPECT_EQ(Send(*server, "GET", "/api/user-data", first).status, 401);
+}
+
+TEST_F(DevServerRules, ABodyOverOneMebibyteIsTurnedAway) {
+    const auto server = Start();
+    const std::string token = SignIn(*server, "device-1").second;
+    EXPECT_EQ(
+        Send(*server, "POST", "/api/user-data", token, std::string(DevServer::kMaxBodyBytes + 1, 'x')).status,
+        413);
+    EXPECT_EQ(
+        Send(*server, "POST", "/api/user-data", token, std::string(DevServer::kMaxBodyBytes, 'x')).status,
+        200);
+}
+
+TEST_F(DevServerRules, EachAccountKeepsItsOwnSave) {
+    const auto server = Start();
+    const std::string first = SignIn(*server, "device-1").second;
+    const std::string second = SignIn(*server, "device-2").second;
+    ASSERT_EQ(Send(*server, "POST", "/api/user-data", first, SaveBody(R"({"level":1})")).status, 200);
+
+    EXPECT_EQ((*Send(*server, "GET", "/api/user-data", first).body)["result"]["data"], R"({"level":1})");
+    EXPECT_TRUE((*Send(*server, "GET", "/api/user-data", second).body)["result"].is_null());
+    EXPECT_EQ((*Send(*server, "GET", "/api/has-gamedata?account_key=device-1", first).body)["result"]["data"],
+              R"({"level":1})");
+}
+
+TEST_F(DevServerRules, ARestartKeepsTheAccountsTheirSavesAndTokensInAnOwnerOnlyFile) {
+    std::string uid;
+    std::string token;
+    {
+        const auto server = Start();
+        std::tie(uid, token) = SignIn(*server, "device-1");
+        ASSERT_EQ(Send(*server, "POST", "/api/user-data", token, SaveBody(R"({"level":3})")).status, 200);
+    }
+    struct stat info {};
+    ASSERT_EQ(stat(statePath().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    const auto restarted = Start();
+    EXPECT_TRUE(restarted->stateLoaded());
+    const Reply account = Send(*restarted, "GET", "/api/authentications?platform=Android", token);
+    ASSERT_EQ(account.status, 200);
+    EXPECT_EQ((*account.body)["result"]["uid"], uid);
+    EXPECT_EQ((*Send(*restarted, "GET", "/api/user-data", token).body)["result"]["data"], R"({"level":3})");
+    // The next account counts on from the kept ones.
+    EXPECT_NE(SignIn(*restarted, "device-2").first, uid);
+}
+
+TEST_F(DevServerRules, AStateFileThatDoesNotReadIsMovedAsideAndTheServerStartsEmpty) {
+    ASSERT_TRUE(platform::FileSystem::WriteAtomic(statePath(), "{not json"));
+    const auto server = Start();
+    EXPECT_FALSE(server->stateLoaded());
+    EXPECT_TRUE(server->accounts().accounts().empty());
+    EXPECT_EQ(platform::FileSystem::ReadText(campz::fake::DevServerState::AsidePathFor(statePath())),
+              "{not json");
+    EXPECT_FALSE(platform::FileSystem::Exists(statePath()));
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace campz::test {
+
+// A program a test runs beside itself, its standard output read through a pipe (its standard error is
+// the test's). Waits are bounded by the pipe, not by sleeps: a line arrives, or the program's end closes
+// the pipe. A program still running when this goes is killed.
+class ChildProcess {
+public:
+    ChildProcess(const std::string& program, const std::vector<std::string>& arguments);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    bool started() const { return pid_ > 0; }
+
+    // The first line of output from now on that contains the text; nothing when the output ends or the
+    // limit passes first.
+    std::optional<std::string> WaitForLine(std::string_view text, std::chrono::milliseconds limit);
+    // Asks the program to stop (SIGTERM) and waits for it: its exit status, or nothing when it did not
+    // end within the limit (it is killed then) or was ended by a signal.
+    std::optional<int> Terminate(std::chrono::milliseconds limit);
+
+private:
+    // Reads what is there within the limit; false at the end of the output or when the limit passed.
+    bool ReadSome(std::chrono::steady_clock::time_point deadline);
+    void Kill();
+
+    pid_t pid_ = -1;
+    int output_ = -1;
+    std::string pending_;
+};
+
+}  // namespace campz::test

@@ -1,0 +1,80 @@
+// campz_devserver: the game API server's stand-in on 127.0.0.1, for running the game on one machine.
+//
+//   campz_devserver [--port N] [--state FILE]
+//
+// --port   the port to listen on (default 8710; 0 takes any free port, named in the "listening" line)
+// --state  the JSON file that keeps the accounts and saves between runs (default: nothing is kept)
+//
+// It serves until it is interrupted (SIGINT or SIGTERM) and then stops cleanly.
+#include <pthread.h>
+
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/CommandLine.h"
+#include "platform/NumberText.h"
+#include "tools/fake_server/DevServer.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: campz_devserver [--port N] [--state FILE]\n";
+
+std::optional<int> ParsePort(std::string_view text) {
+    const std::optional<std::int32_t> port = platform::NumberText::ParseInt32(text);
+    if (!port || *port < 0 || *port > 65535) {
+        return std::nullopt;
+    }
+    return *port;
+}
+
+void Print(const std::string& line) {
+    std::printf("[devserver] %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const platform::CommandLine arguments = platform::CommandLine::Parse(argc, argv, {"--port", "--state"});
+    const std::optional<int> port =
+        ParsePort(arguments.Value("--port").value_or(std::to_string(campz::fake::DevServer::kDefaultPort)));
+    if (arguments.helpAsked || arguments.error || !port) {
+        const bool wrong = arguments.error || !port;
+        if (wrong) {
+            std::fprintf(stderr, "campz_devserver: %s\n",
+                         arguments.error.value_or("--port takes 0 to 65535").c_str());
+        }
+        std::fputs(kUsage, wrong ? stderr : stdout);
+        return wrong ? 2 : 0;
+    }
+    const std::filesystem::path statePath = arguments.Value("--state").value_or("");
+    // The signals are taken by sigwait below, before any server thread exists to receive them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    campz::fake::DevServer server({*port, statePath, &Print});
+    if (!server.listening()) {
+        std::fprintf(stderr, "campz_devserver: cannot listen on 127.0.0.1:%d\n", *port);
+        return 1;
+    }
+    if (!server.stateLoaded()) {
+        Print("the state file did not read; it was moved to " +
+              campz::fake::DevServerState::AsidePathFor(statePath).string() + " and the server starts empty");
+    }
+    Print("listening on " + server.baseUrl() + ", " + std::to_string(server.accounts().accounts().size()) +
+          " account(s)" +
+          (statePath.empty() ? ", nothing kept between runs" : ", state in " + statePath.string()));
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    server.Stop();
+    Print("stopped");
+    return 0;
+}

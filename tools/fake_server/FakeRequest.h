@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/HttpHeaders.h"
+
+namespace campz::fake {
+
+// One request as a fake server received it.
+struct FakeRequest {
+    std::string method;  // "GET", "POST", …
+    std::string path;    // decoded, without the query
+    std::string query;   // as sent, without the "?"
+    platform::HttpHeaders headers;
+    std::string body;
+
+    // The decoded value of the first query parameter of the name; nothing when it is absent.
+    std::optional<std::string> QueryValue(std::string_view name) const;
+    // The token of the "Authorization: Bearer <token>" header; empty without one.
+    std::string BearerToken() const;
+};
+
+}  // namespace campz::fake
