@@ -123,10 +123,17 @@ LoopbackServer::LoopbackServer(Handler handler, Options options)
     if (port_ <= 0) {
         return;
     }
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    // stop() does nothing before the loop runs, so wait for it to start.
-    while (!server_->is_running() && thread_.joinable()) {
+    thread_ = std::thread([this] {
+        server_->listen_after_bind();
+        loopEnded_ = true;
+    });
+    // stop() does nothing before the loop runs, so wait for it to start (or to fail at once).
+    while (!server_->is_running() && !loopEnded_) {
         std::this_thread::yield();
+    }
+    if (!server_->is_running()) {
+        thread_.join();
+        port_ = -1;
     }
 }
 
