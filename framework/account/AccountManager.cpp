@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "framework/Managers.h"
 #include "framework/account/AccountApple.h"
@@ -19,6 +20,7 @@
 #include "platform/Preferences.h"
 #include "platform/Ref.h"
 #include "platform/UrlEscape.h"
+#include "platform/Utf8.h"
 
 namespace OrvaneLib {
 
@@ -34,21 +36,9 @@ void Warning(const std::string& text) {
     platform::Log::Warning(std::string(kTag) + AccountManager::T() + " " + text);
 }
 
-// Characters as UTF-16 code units, so "more than two characters" means the same for every script.
-std::size_t Utf16Length(std::string_view text) {
-    std::size_t units = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) != 0x80) {
-            units += byte >= 0xF0 ? 2 : 1;
-        }
-    }
-    return units;
-}
-
 // Has-gamedata's data stands for a save only when it is more than "" or "{}".
 bool HoldsSave(const std::optional<AccountManager::HasGameDataResponseDto>& reply) {
-    return reply && reply->Result && Utf16Length(reply->Result->data) > 2;
+    return reply && reply->Result && platform::utf16_length(reply->Result->data) > 2;
 }
 
 template <class Provider>
@@ -465,16 +455,11 @@ std::string AccountManager::Mask(std::string_view text, int n) {
         return "(empty)";
     }
     // Never more than a quarter of the text either, so a short secret does not show whole.
-    const std::size_t length = Utf16Length(text);
+    const std::size_t length = platform::utf16_length(text);
     const auto shown = std::min(static_cast<std::size_t>(std::clamp(n, 0, kMaskShownCharacters)), length / 4);
-    // Whole UTF-8 sequences only, so a cut never leaves half a character.
-    std::size_t end = 0;
-    for (std::size_t characters = 0; end < text.size() && characters < shown; ++characters) {
-        ++end;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
-            ++end;
-        }
-    }
+    // Whole characters only, so a cut never leaves half of one.
+    const std::vector<platform::Utf8Char> characters = platform::Utf8Characters(text);
+    const std::size_t end = shown < characters.size() ? characters[shown].offset : text.size();
     return std::string(text.substr(0, end)) + "…(" + std::to_string(length) + ")";
 }
 

@@ -102,6 +102,7 @@ protected:
                                                      ErasedDataUpdateCallback callback,
                                                      bool forceUseServerData,
                                                      std::optional<std::string> localSaveKey) override;
+    void OnApplicationQuit() override;
 
 private:
     using Self = platform::Ref<DataStoreManager>;
@@ -144,6 +145,8 @@ private:
     static platform::Task<void> _SubscribeOnBackgroundDeferred(Self self);
     bool _TrySubscribeOnBackground();
     void _OnBackgroundSync();
+    // Writes every snapshot, pending saves folded in, before returning; gives what it wrote.
+    DataSnapshots _WriteAllSnapshotsBlocking();
     static platform::Task<Outcome<>> _LoadFromServerAsync(Self self, LoadRequest request);
     static platform::Task<ServerFetch> _FetchServerCopyAsync(std::optional<std::string> url);
     static platform::Task<Outcome<>> _PostAndWaitAsync(std::string url, std::string body);

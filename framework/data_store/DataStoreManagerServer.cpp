@@ -270,13 +270,9 @@ Task<void> DataStoreManager::_SubscribeOnBackgroundDeferred(Self self) {
     // Without a system manager by now the store has no background flush for the run.
 }
 
-void DataStoreManager::_OnBackgroundSync() {
-    if (!_isInitialized) {
-        return;
-    }
+DataSnapshots DataStoreManager::_WriteAllSnapshotsBlocking() {
     DataSnapshots snapshots;
     std::vector<std::string> keys;
-    std::vector<std::pair<std::string, std::string>> endpoints;
     {
         const std::lock_guard lock(_lock);
         for (const auto& [key, op] : _pending) {
@@ -295,7 +291,6 @@ void DataStoreManager::_OnBackgroundSync() {
         for (const auto& [key, snapshot] : snapshots) {
             keys.push_back(key);
         }
-        endpoints.assign(_serverEndpointByKey.begin(), _serverEndpointByKey.end());
     }
     if (IDataStoreImpl* impl = _impl.get()) {
         try {
@@ -306,6 +301,26 @@ void DataStoreManager::_OnBackgroundSync() {
             platform::Log::Warning(std::string("[DataStoreManager] The background write failed: ") +
                                    error.what());
         }
+    }
+    return snapshots;
+}
+
+void DataStoreManager::OnApplicationQuit() {
+    // Saves still inside their debounce window would otherwise be lost with the process.
+    if (_isInitialized) {
+        _WriteAllSnapshotsBlocking();
+    }
+}
+
+void DataStoreManager::_OnBackgroundSync() {
+    if (!_isInitialized) {
+        return;
+    }
+    const DataSnapshots snapshots = _WriteAllSnapshotsBlocking();
+    std::vector<std::pair<std::string, std::string>> endpoints;
+    {
+        const std::lock_guard lock(_lock);
+        endpoints.assign(_serverEndpointByKey.begin(), _serverEndpointByKey.end());
     }
     INetworkManager* network = Managers::Network();
     for (const auto& [key, endpoint] : endpoints) {

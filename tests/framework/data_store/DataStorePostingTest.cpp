@@ -274,6 +274,14 @@ TEST_F(DataStoreBackgroundWriteTest, AKeyWhoseWriteFailsIsWarnedOfByNameAndTheOt
     }
 }
 
+TEST_F(DataStoreBackgroundWriteTest, SavesStillWaitingForTheirWindowAreWrittenWhenTheAppQuits) {
+    StartStore("https://api.example");
+    backend().failWrites = true;  // only the quit's blocking write reaches the disk
+    store().Save("notes", SaveDoc{"late", 3}, false, false);
+    engine().application().RaiseQuit();
+    EXPECT_EQ(FileText("notes"), R"({"name":"late","level":3})");
+}
+
 struct SubscribeCase {
     const char* name;
     // Unscaled milliseconds after the start at which the system manager arrives; -1 before the start.
