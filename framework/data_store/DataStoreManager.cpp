@@ -37,6 +37,9 @@ platform::Task<Outcome<>> DataStoreManager::_InitBackendAsync(std::string orvane
         co_return NotSetUp();
     }
     if (!ready) {
+        // A backend that could not set up is dropped, so a later start can try again from scratch.
+        store->_impl.reset();
+        platform::Object::Destroy(store->gameObject().FindChild("DataStore"));
         co_return ready;
     }
     store->_serializer = std::make_unique<JsonSerializer>();

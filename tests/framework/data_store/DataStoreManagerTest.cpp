@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/Managers.h"
+#include "framework/data_store/DataStoreNative.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -68,6 +69,27 @@ TEST_F(DataStore, SecondInitFailsAndLeavesTheStoreAsItWas) {
     EXPECT_FALSE(again.Result().ok());
     EXPECT_EQ(store().ServerEndpoint(kSaveKey), "api/user-data");
     EXPECT_TRUE(store().isInitialized());
+}
+
+class DataStoreFirstStart : public campz::test::DataStoreServerFixture {};
+
+TEST_F(DataStoreFirstStart, AStartWhoseFolderCannotBeMadeMayBeTriedAgain) {
+    // A file stands where the store's folder belongs.
+    ASSERT_TRUE(platform::FileSystem::WriteAtomic(dataDir() / "save", std::string("in the way")));
+    const Task<Outcome<>> first =
+        store().InitAsync<OrvaneLib::DataStoreNative>(OrvaneLib::OrvaneLibSettings{});
+    RunUntilWithPool([&] { return first.IsCompleted(); });
+    EXPECT_FALSE(first.Result().ok());
+    EXPECT_FALSE(store().isInitialized());
+
+    ASSERT_TRUE(platform::FileSystem::Delete(dataDir() / "save"));
+    const Task<Outcome<>> second =
+        store().InitAsync<OrvaneLib::DataStoreNative>(OrvaneLib::OrvaneLibSettings{});
+    RunUntilWithPool([&] { return second.IsCompleted(); });
+    EXPECT_TRUE(second.Result().ok());
+    EXPECT_TRUE(store().isInitialized());
+    RunFrames(1);
+    EXPECT_EQ(store().gameObject().childCount(), 1u) << "the failed backend went";
 }
 
 TEST_F(DataStore, TheCacheHoldsTheSavedObjectItselfAndAnotherTypeReadsTheFile) {
