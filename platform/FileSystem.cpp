@@ -113,7 +113,9 @@ void RemoveQuietly(const fs::path& path) {
 }  // namespace
 
 std::optional<FileSystem::Bytes> FileSystem::ReadBytes(const fs::path& path) {
-    const FileDescriptor fd(OpenRetrying(path, O_RDONLY));
+    // Non-blocking, so that opening a pipe or device found at the path returns at once and is refused
+    // below; reads of a regular file are not affected by the flag.
+    const FileDescriptor fd(OpenRetrying(path, O_RDONLY | O_NONBLOCK));
     if (!fd.valid()) {
         return std::nullopt;
     }

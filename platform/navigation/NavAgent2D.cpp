@@ -105,14 +105,8 @@ void NavAgent2D::Arrive() {
     if (!callback) {
         return;
     }
-    try {
-        callback();
-    } catch (const std::exception& e) {
-        Log::Error("[Navigation2D] The arrival callback of \"" + gameObject().name() +
-                   "\" failed: " + e.what());
-    } catch (...) {
-        Log::Error("[Navigation2D] The arrival callback of \"" + gameObject().name() + "\" failed");
-    }
+    GuardedCall([this] { return "[Navigation2D] The arrival callback of \"" + gameObject().name() + "\""; },
+                callback);
 }
 
 }  // namespace platform

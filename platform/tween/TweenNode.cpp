@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/GuardedCall.h"
 
 namespace platform {
 
@@ -18,16 +17,14 @@ std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
 
 // Runs one step of a tween; a failure is logged, and reported so that the caller can end the tween.
 template <class F>
-bool Survived(const char* failure, F&& step) {
-    try {
-        step();
-        return true;
-    } catch (const std::exception& e) {
-        Log::Error(std::string("[Tween] ") + failure + ": " + e.what());
-    } catch (...) {
-        Log::Error(std::string("[Tween] ") + failure);
-    }
-    return false;
+bool Survived(const char* what, F&& step) {
+    bool survived = false;
+    GuardedCall([what] { return std::string("[Tween] ") + what; },
+                [&] {
+                    step();
+                    survived = true;
+                });
+    return survived;
 }
 
 }  // namespace
@@ -96,7 +93,7 @@ void TweenNode::Advance(const FrameTime& now) {
         return;
     }
     // A getter or setter that throws ends its tween; the frame goes on.
-    if (!Survived("A tween failed and was killed", [this, delta] {
+    if (!Survived("A tween step", [this, delta] {
             Goto(SaturatingAdd(positionNs_, std::max<std::int64_t>(delta, 0)), false);
         })) {
         killed_ = true;
@@ -191,7 +188,7 @@ void TweenNode::Kill(bool complete) {
         return;  // a completion under way is seen through; the kill that began it ends the node
     }
     if (complete) {
-        Survived("A tween failed to complete", [this] { Finish(); });
+        Survived("Completing a tween", [this] { Finish(); });
     }
     killed_ = true;
 }
@@ -237,7 +234,7 @@ void TweenNode::Fire(const std::function<void()>& callback) const {
     }
     // A copy: the callback may replace itself (or the node's other callbacks) while it runs.
     const std::function<void()> call = callback;
-    Survived("A tween callback failed", call);
+    Survived("A tween callback", call);
 }
 
 }  // namespace platform

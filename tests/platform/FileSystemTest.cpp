@@ -88,6 +88,16 @@ TEST(FileSystem, ReadsGiveNoneForMissingFilesAndFolders) {
     EXPECT_EQ(FileSystem::ReadText(dir.path() / "empty"), "");
 }
 
+// A pipe left where a file is expected has no writer: the read must say "none" at once rather than wait
+// for one, or the game would hang on start-up.
+TEST(FileSystem, ReadsGiveNoneForAPipeWithoutWaitingForAWriter) {
+    campz::test::TempDir dir;
+    const fs::path pipe = dir.path() / "prefs.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(FileSystem::ReadBytes(pipe), std::nullopt);
+    EXPECT_EQ(FileSystem::ReadText(pipe), std::nullopt);
+}
+
 TEST(FileSystem, SyncFileNeedsAFileToOpen) {
     campz::test::TempDir dir;
     ASSERT_TRUE(FileSystem::WriteAtomic(dir.path() / "record.bin", "content"));

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/navigation/NavAgent2D.h"
 #include "platform/navigation/Navigation2D.h"
@@ -188,6 +190,21 @@ TEST_F(NavAgent, SwitchingTheAgentOffEndsItsWalkWithoutTheCallback) {
     engine().RunFrames(20);
     EXPECT_EQ(arrivals, 0);
     EXPECT_NEAR(At(agent).x, 0.1f, 1e-5f);
+}
+
+TEST_F(NavAgent, AFailingArrivalCallbackIsLoggedAndEndsOnlyItsWalk) {
+    platform::LogCapture capture;
+    NavAgent2D& failing = Agent({0.f, 0.f}, 6.f);
+    failing.gameObject().name("runner");
+    NavAgent2D& other = Agent({0.f, 1.f}, 6.f);
+    int arrivals = 0;
+    failing.SetDestination({0.05f, 0.f}, [] { throw std::runtime_error("no way home"); });
+    other.SetDestination({0.05f, 1.f}, [&arrivals] { ++arrivals; });
+    engine().Step();
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error,
+                                 "[Navigation2D] The arrival callback of \"runner\" failed: no way home"));
+    EXPECT_FALSE(failing.hasPath());
+    EXPECT_EQ(arrivals, 1) << "the agents after it still walk and arrive";
 }
 
 }  // namespace
