@@ -18,19 +18,21 @@ std::string UtcText(const platform::DateTime& time) {
 }
 
 // Logs in with the remembered login type and says how it went.
-platform::Task<bool> LoginAsync(const FrameworkBoot::Report& report) {
+platform::Task<bool> LoginAsync(FrameworkBoot::Report report) {
     OrvaneLib::IAccountManager& account = *Managers::Account();
     const bool hadAccount = !account.UID().empty();
     const OrvaneLib::LoginType type = account.LinkedLoginType();
     platform::Task<bool> login = account.LoginAsync(type);
     const bool loggedIn = co_await login;
-    if (!loggedIn) {
+    // The account manager is looked up again: nothing of a scene object is kept across a wait.
+    const OrvaneLib::IAccountManager* const after = Managers::Account();
+    if (!loggedIn || after == nullptr) {
         report("login (" + OrvaneLib::LoginTypeName(type) + ") failed: no answer from the game server");
         co_return false;
     }
     report("login (" + OrvaneLib::LoginTypeName(type) +
            "): " + (hadAccount ? "the stored account" : "a new account") + ", uid " +
-           OrvaneLib::AccountManager::Mask(account.UID(), 4));
+           OrvaneLib::AccountManager::Mask(after->UID(), 4));
     co_return true;
 }
 

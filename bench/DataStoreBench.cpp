@@ -58,7 +58,9 @@ public:
     StoreRig() : dataDir_(fs::temp_directory_path() / "campz-bench-datastore") {
         fs::remove_all(dataDir_);
         platform::EngineConfig config;
-        config.clock = std::make_unique<platform::ManualClock>();
+        // A nanosecond a frame: the store's five-minute flush never comes round, so every post the rig
+        // sees is the one its own save asked for once its write had landed.
+        config.clock = std::make_unique<platform::ManualClock>(1);
         config.dataDir = dataDir_;
         engine_ = std::make_unique<platform::Engine>(std::move(config));
         OrvaneLib::OrvaneLibSettings settings;
@@ -80,7 +82,8 @@ public:
     platform::Engine& engine() { return *engine_; }
     const fs::path& dataDir() const { return dataDir_; }
 
-    // Saves at once and steps frames until the write has landed.
+    // Saves at once and steps frames until the write has landed: the post a save asks for is raised
+    // only after its own write has completed.
     void DurableSave(const std::shared_ptr<BenchDocument>& document) {
         const int before = posts;
         store().Save(kKey, document, true, true);

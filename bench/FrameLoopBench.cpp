@@ -47,5 +47,3 @@ void BM_FrameWithThousandBehaviours(benchmark::State& state) {
 BENCHMARK(BM_FrameWithThousandBehaviours)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -23,6 +24,9 @@ class WaitScheduler;
 // Awaited in a task it resumes in the frame's wait phase; awaited in a timed routine it resumes in the
 // routine phase. A cancelled token ends it at once with OperationCanceledException. Destroying the
 // suspended coroutine takes the wait off the schedule.
+// A wait copies its token into itself after the coroutine has resumed from an earlier wait; g++ 12's
+// SLP vectoriser once built that copy from registers the resumption had not set, which is why the
+// build turns that pass off (see the top-level CMakeLists.txt).
 class WaitAwaiter {
 public:
     enum class Kind { NextFrame, Delay, Until };
@@ -41,7 +45,9 @@ public:
           delayNs_(other.delayNs_),
           clock_(other.clock_),
           predicate_(std::move(other.predicate_)),
-          token_(std::move(other.token_)) {}
+          token_(std::move(other.token_)) {
+        assert(other.scheduler_ == nullptr && "a scheduled wait is referred to by its address");
+    }
     WaitAwaiter(const WaitAwaiter&) = delete;
     WaitAwaiter& operator=(const WaitAwaiter&) = delete;
     ~WaitAwaiter();

@@ -75,22 +75,32 @@ platform::Task<bool> AccountImplBase::LoginAsync() {
 }
 
 platform::Task<void> AccountImplBase::AuthenticateAsync(platform::Completion<bool> loginTcs) {
+    const platform::Ref<AccountImplBase> self(this);
     bool loggedIn = false;
     try {
         platform::Task<bool> exchange = ExchangeAsync();
         loggedIn = co_await exchange;
     } catch (const platform::OperationCanceledException&) {
-        platform::Log::Info(LogLine("the login stopped: its provider is gone"));
+        // A cancelled wait resumes while its provider still exists, on its way out.
+        if (self.alive()) {
+            platform::Log::Info(LogLine("the login stopped: its provider is gone"));
+        }
     } catch (const std::exception& failure) {
-        platform::Log::Warning(LogLine(std::string("the login failed: ") + failure.what()));
+        if (self.alive()) {
+            platform::Log::Warning(LogLine(std::string("the login failed: ") + failure.what()));
+        }
     }
     loginTcs.TrySetResult(loggedIn);
 }
 
 platform::Task<bool> AccountImplBase::ExchangeAsync() {
+    const platform::Ref<AccountImplBase> self(this);
     const auto exchange = std::make_shared<Exchange>();
     platform::Task<std::optional<std::string>> keyStep = KeyStepAsync(BearerTokenHeld());
     const std::optional<std::string> key = co_await keyStep;
+    if (!self.alive()) {
+        co_return false;
+    }
     if (key) {
         if (key->empty()) {
             platform::Log::Warning(LogLine("no user key: the login fails without a request"));
@@ -101,6 +111,9 @@ platform::Task<bool> AccountImplBase::ExchangeAsync() {
     for (int retry = 0; retry < kMaxAttempts; ++retry) {
         platform::Task<void> attempt = AttemptAsync(exchange, ++exchange->currentGeneration);
         co_await attempt;
+        if (!self.alive()) {
+            co_return false;
+        }
         if (exchange->isAuthSuccess) {
             break;
         }

@@ -95,6 +95,9 @@ platform::Task<void> AccountManager::InitAsync(std::shared_ptr<const OrvaneLibSe
         const platform::Ref<AccountImplBase> provider(ProviderOn(*accountObject, type));
         platform::Task<void> started = provider.get()->InitAsync(_orvaneServerUrl, onAuthenticated);
         co_await started;
+        if (!self.alive()) {
+            co_return;
+        }
         if (AccountImplBase* live = provider.get()) {
             _impls[type].Set(*live);
         }
@@ -410,15 +413,17 @@ platform::Task<std::optional<AccountManager::HasGameDataResponseDto>> AccountMan
 
 platform::Task<bool> AccountManager::_UpdateProviderAsync(std::string oldAccountKey,
                                                           std::string providerType) {
-    return _ProviderRequestAsync(kUpdateProviderPath, std::move(oldAccountKey), std::move(providerType));
+    return _ProviderRequestAsync(std::string(kUpdateProviderPath), std::move(oldAccountKey),
+                                 std::move(providerType));
 }
 
 platform::Task<bool> AccountManager::_SwitchToProviderAsync(std::string oldAccountKey,
                                                             std::string providerType) {
-    return _ProviderRequestAsync(kSwitchToProviderPath, std::move(oldAccountKey), std::move(providerType));
+    return _ProviderRequestAsync(std::string(kSwitchToProviderPath), std::move(oldAccountKey),
+                                 std::move(providerType));
 }
 
-platform::Task<bool> AccountManager::_ProviderRequestAsync(std::string_view path, std::string oldAccountKey,
+platform::Task<bool> AccountManager::_ProviderRequestAsync(std::string path, std::string oldAccountKey,
                                                            std::string providerType) {
     INetworkManager* network = Managers::Network();
     if (network == nullptr) {
@@ -426,7 +431,7 @@ platform::Task<bool> AccountManager::_ProviderRequestAsync(std::string_view path
     }
     const platform::Ref<AccountManager> self(this);
     platform::Task<std::optional<ProviderResponseDto>> request = AwaitReplyAsync<ProviderResponseDto>(
-        [network, url = _orvaneServerUrl + std::string(path),
+        [network, url = _orvaneServerUrl + path,
          body = ProviderMappingRequestBody{std::move(oldAccountKey), std::move(providerType)}](
             ReplyCallback<ProviderResponseDto> callback) {
             network->Post<ProviderResponseDto>(url, body, std::move(callback));

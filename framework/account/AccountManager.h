@@ -120,7 +120,7 @@ private:
     platform::Task<bool> _UpdateProviderAsync(std::string oldAccountKey, std::string providerType);
     platform::Task<bool> _SwitchToProviderAsync(std::string oldAccountKey, std::string providerType);
     // One of the two linking POSTs; a reply with a result stores its credentials.
-    platform::Task<bool> _ProviderRequestAsync(std::string_view path, std::string oldAccountKey,
+    platform::Task<bool> _ProviderRequestAsync(std::string path, std::string oldAccountKey,
                                                std::string providerType);
     // Stores the chosen server save under the save's key; a failure is logged and dropped.
     void _AdoptServerData(const std::string& serverData) const;

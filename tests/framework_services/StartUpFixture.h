@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "framework/Managers.h"
@@ -7,6 +9,11 @@
 #include "platform/FileSystem.h"
 #include "platform/Task.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FakeGameServer.h"
+#include "tools/fake_server/FakeAccountRoutes.h"
+#include "tools/fake_server/FakeMailBox.h"
+#include "tools/fake_server/FakeMailRoutes.h"
+#include "tools/fake_server/FakeTimestampRoute.h"
 
 namespace campz::test {
 
@@ -39,6 +46,29 @@ protected:
         RunUntilRealTime([&task] { return task.IsCompleted(); });
         return task.Result();
     }
+};
+
+// The real start-up against the tests' fake game server, which answers the sign-in, the server clock
+// and the mail routes (two unclaimed mails) at a fixed server time.
+class FakeServerStartUpFixture : public StartUpFixture {
+protected:
+    static constexpr std::int64_t kServerNow = 1'714'555'800;
+
+    FakeServerStartUpFixture() : StartUpFixture(EngineFixtureOptions{.privateResources = true}) {}
+
+    void SetUp() override {
+        StartUpFixture::SetUp();
+        ASSERT_TRUE(server.listening());
+        ShipSettings(server.baseUrl());
+        fake::AddAccountRoutes(server.routes(), book);
+        fake::AddTimestampRoute(server.routes(), [] { return kServerNow; });
+        fake::AddMailRoutes(server.routes(), mailBox);
+    }
+
+    FakeGameServer server;
+    std::shared_ptr<fake::FakeAccountBook> book = std::make_shared<fake::FakeAccountBook>();
+    std::shared_ptr<fake::FakeMailBox> mailBox =
+        std::make_shared<fake::FakeMailBox>([] { return kServerNow; });
 };
 
 }  // namespace campz::test

@@ -38,8 +38,6 @@ using campz::fake::FakeReply;
 using OrvaneLib::Managers;
 using platform::Task;
 
-constexpr std::int64_t kServerNow = 1'714'555'800;
-
 template <class M, class I>
 bool Holds(I* stored) {
     return stored != nullptr && dynamic_cast<M*>(stored) == M::Instance();
@@ -128,20 +126,9 @@ TEST_F(RealStartUp, APauseAndAFocusLossInARowReachTheSystemManagerOnce) {
     EXPECT_EQ(backgrounds, 1);
 }
 
-// The real start-up against the tests' fake game server: the login glue's two awaited requests.
-class LoginGlue : public campz::test::StartUpFixture {
+// The login glue's two awaited requests.
+class LoginGlue : public campz::test::FakeServerStartUpFixture {
 protected:
-    LoginGlue() : StartUpFixture(campz::test::EngineFixtureOptions{.privateResources = true}) {}
-
-    void SetUp() override {
-        StartUpFixture::SetUp();
-        ASSERT_TRUE(server.listening());
-        ShipSettings(server.baseUrl());
-        campz::fake::AddAccountRoutes(server.routes(), book);
-        campz::fake::AddTimestampRoute(server.routes(), [] { return kServerNow; });
-        campz::fake::AddMailRoutes(server.routes(), mailBox);
-    }
-
     std::vector<std::string> PathsAfterLogin() const {
         std::vector<std::string> paths;
         for (const auto& request : server.requests()) {
@@ -151,11 +138,6 @@ protected:
         }
         return paths;
     }
-
-    campz::test::FakeGameServer server;
-    std::shared_ptr<campz::fake::FakeAccountBook> book = std::make_shared<campz::fake::FakeAccountBook>();
-    std::shared_ptr<campz::fake::FakeMailBox> mailBox =
-        std::make_shared<campz::fake::FakeMailBox>([] { return kServerNow; });
 };
 
 struct GlueCase {

@@ -92,6 +92,17 @@ TEST_F(DataStoreFirstStart, AStartWhoseFolderCannotBeMadeMayBeTriedAgain) {
     EXPECT_EQ(store().gameObject().childCount(), 1u) << "the failed backend went";
 }
 
+// The periodic flush waits again after its first run: an optimised build once crashed right there.
+TEST_F(DataStoreFirstStart, AStoreLeftAloneRunsPastItsSecondPeriodicFlush) {
+    const Task<Outcome<>> init =
+        store().InitAsync<OrvaneLib::DataStoreNative>(OrvaneLib::OrvaneLibSettings{});
+    RunUntilWithPool([&] { return init.IsCompleted(); });
+    ASSERT_TRUE(init.Result().ok());
+    engine().RunFrames(2 * 5 * 60 * 60 + 60);
+    EXPECT_GT(platform::Time::unscaledTime(), 600.0);
+    EXPECT_TRUE(store().isInitialized());
+}
+
 TEST_F(DataStore, TheCacheHoldsTheSavedObjectItselfAndAnotherTypeReadsTheFile) {
     // Game code reaches the store through the locator's interface.
     OrvaneLib::Managers::Instance()->_dataStore.Set(store());
