@@ -4,10 +4,10 @@
 
 #include "framework/Managers.h"
 #include "framework/account/AccountManager.h"
-#include "platform/DateTime.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/time/DateTime.h"
+#include "platform/time/Time.h"
 
 namespace {
 

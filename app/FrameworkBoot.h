@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Json.h"
-#include "platform/Task.h"
+#include "platform/tasks/Task.h"
+#include "platform/text/Json.h"
 
 // The app's start as far as the framework goes: the framework's start-up, the player's login with the
 // remembered login type (the guest's on a first run), the server clock and mail count that the login

@@ -17,10 +17,10 @@
 #include "app/FrameworkBoot.h"
 #include "framework/OrvaneLibSettings.h"
 #include "framework_services/FrameworkServices.h"
-#include "platform/CommandLine.h"
 #include "platform/Engine.h"
-#include "platform/Json.h"
 #include "platform/Log.h"
+#include "platform/device/CommandLine.h"
+#include "platform/text/Json.h"
 
 namespace {
 

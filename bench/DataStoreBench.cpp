@@ -12,9 +12,9 @@
 #include "framework/OrvaneLibSettings.h"
 #include "framework/data_store/DataStoreManager.h"
 #include "framework/data_store/JsonSerializer.h"
-#include "platform/Clock.h"
 #include "platform/Engine.h"
-#include "platform/FileSystem.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/time/Clock.h"
 
 namespace {
 

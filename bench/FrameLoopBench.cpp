@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/Behaviour.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Task.h"
-#include "platform/Wait.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/Wait.h"
 
 namespace {
 

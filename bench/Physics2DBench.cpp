@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "platform/Behaviour.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/CircleCollider2D.h"
 #include "platform/physics2d/LayerMask.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/physics2d/TriggerReceiver2D.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 

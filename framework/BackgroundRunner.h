@@ -6,9 +6,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/Completion.h"
 #include "platform/Engine.h"
-#include "platform/Task.h"
+#include "platform/tasks/Completion.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

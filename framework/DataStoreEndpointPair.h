@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Json.h"
+#include "platform/text/Json.h"
 
 namespace OrvaneLib {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/SingletonMB.h"
+#include "framework/base/SingletonMB.h"
 
 namespace OrvaneLib {
 

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "platform/Engine.h"
-#include "platform/FileSystem.h"
-#include "platform/GameObject.h"
-#include "platform/Json.h"
+#include "platform/scene/GameObject.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/text/Json.h"
 
 namespace OrvaneLib {
 

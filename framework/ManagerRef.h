@@ -2,8 +2,8 @@
 
 #include <concepts>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace OrvaneLib {
 

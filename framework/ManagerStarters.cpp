@@ -10,7 +10,7 @@
 #include "framework/ui/UIManager.h"
 #include "platform/Engine.h"
 #include "platform/EngineSystem.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 namespace OrvaneLib {
 

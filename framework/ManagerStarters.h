@@ -7,7 +7,7 @@
 
 #include "framework/ManagerRef.h"
 #include "framework/OrvaneLibSettings.h"
-#include "framework/TypeName.h"
+#include "framework/base/TypeName.h"
 #include "framework/interfaces/IAccountManager.h"
 #include "framework/interfaces/IAdsManager.h"
 #include "framework/interfaces/IAnalyticsManager.h"
@@ -24,7 +24,7 @@
 #include "framework/interfaces/IUIManager.h"
 #include "framework/interfaces/IUtilManager.h"
 #include "framework/interfaces/OrientationType.h"
-#include "platform/Task.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

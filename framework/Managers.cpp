@@ -12,13 +12,13 @@
 #include "framework/system/SystemManager.h"
 #include "framework/time/TimeManager.h"
 #include "framework/ui/FrameworkPopupTemplates.h"
-#include "platform/CancellationToken.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/Object.h"
-#include "platform/Time.h"
-#include "platform/Wait.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/scene/Object.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Wait.h"
+#include "platform/time/Time.h"
 
 namespace OrvaneLib {
 

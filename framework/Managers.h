@@ -6,7 +6,7 @@
 
 #include "framework/ManagerRef.h"
 #include "framework/ManagerStarters.h"
-#include "framework/SingletonMB.h"
+#include "framework/base/SingletonMB.h"
 #include "framework/interfaces/IAccountManager.h"
 #include "framework/interfaces/IAdsManager.h"
 #include "framework/interfaces/IAnalyticsManager.h"
@@ -24,9 +24,9 @@
 #include "framework/interfaces/IUtilManager.h"
 #include "framework/interfaces/OrientationType.h"
 #include "framework/ui/CI.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Task.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DateTime.h"
-#include "platform/TimeSpan.h"
+#include "platform/time/DateTime.h"
+#include "platform/time/TimeSpan.h"
 
 namespace OrvaneLib {
 

@@ -9,7 +9,7 @@
 #include "framework/AdsImplType.h"
 #include "framework/DataStoreEndpointPair.h"
 #include "framework/NetworkImplType.h"
-#include "platform/Json.h"
+#include "platform/text/Json.h"
 
 namespace OrvaneLib {
 

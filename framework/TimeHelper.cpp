@@ -3,9 +3,9 @@
 #include <limits>
 #include <optional>
 
-#include "platform/DateTimeParser.h"
-#include "platform/Time.h"
-#include "platform/TimeZone.h"
+#include "platform/time/DateTimeParser.h"
+#include "platform/time/Time.h"
+#include "platform/time/TimeZone.h"
 
 namespace OrvaneLib {
 

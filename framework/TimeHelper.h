@@ -7,7 +7,7 @@
 
 #include "framework/OffsetDateTime.h"
 #include "framework/Outcome.h"
-#include "platform/TimeSpan.h"
+#include "platform/time/TimeSpan.h"
 
 namespace OrvaneLib {
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "framework/ManagerRef.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Task.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

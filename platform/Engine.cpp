@@ -6,12 +6,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
 #include "platform/GuardedCall.h"
 #include "platform/Log.h"
-#include "platform/PersistentFolder.h"
-#include "platform/Scene.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/PersistentFolder.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "platform/Log.h"
-#include "platform/NumberText.h"
-#include "platform/Utf8.h"
+#include "platform/text/NumberText.h"
+#include "platform/text/Utf8.h"
 
 namespace {
 

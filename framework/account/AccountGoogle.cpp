@@ -5,8 +5,8 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/Wait.h"
 #include "platform/sdk/BackendSdk.h"
+#include "platform/tasks/Wait.h"
 
 namespace OrvaneLib {
 

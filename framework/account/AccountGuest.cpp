@@ -1,8 +1,8 @@
 #include "framework/account/AccountGuest.h"
 
-#include "platform/Application.h"
 #include "platform/Engine.h"
-#include "platform/Guid.h"
+#include "platform/device/Application.h"
+#include "platform/random/Guid.h"
 
 namespace OrvaneLib {
 

@@ -7,9 +7,9 @@
 #include "framework/requests/AuthenticateRequestBody.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/Ref.h"
-#include "platform/UrlEscape.h"
-#include "platform/Wait.h"
+#include "platform/http/UrlEscape.h"
+#include "platform/scene/Ref.h"
+#include "platform/tasks/Wait.h"
 
 namespace OrvaneLib {
 

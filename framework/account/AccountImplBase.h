@@ -9,9 +9,9 @@
 #include "framework/account/AuthenticateResponseDto.h"
 #include "framework/account/IAccountImpl.h"
 #include "framework/network/NetworkCallback.h"
-#include "platform/Behaviour.h"
-#include "platform/Completion.h"
-#include "platform/Task.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/tasks/Completion.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

@@ -14,13 +14,13 @@
 #include "framework/requests/NickNameRequestBody.h"
 #include "framework/requests/ProviderMappingRequestBody.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Json.h"
 #include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Ref.h"
-#include "platform/UrlEscape.h"
-#include "platform/Utf8.h"
+#include "platform/http/UrlEscape.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/storage/Preferences.h"
+#include "platform/text/Json.h"
+#include "platform/text/Utf8.h"
 
 namespace OrvaneLib {
 

@@ -10,16 +10,16 @@
 
 #include "framework/ManagerRef.h"
 #include "framework/OrvaneLibSettings.h"
-#include "framework/SingletonMB.h"
 #include "framework/account/AccountChannel.h"
 #include "framework/account/AuthenticateResponseDto.h"
 #include "framework/account/HasGameDataResponseDto.h"
 #include "framework/account/IAccountImpl.h"
 #include "framework/account/NickNameResponseDto.h"
 #include "framework/account/ProviderResponseDto.h"
+#include "framework/base/SingletonMB.h"
 #include "framework/interfaces/IAccountManager.h"
-#include "platform/Event.h"
-#include "platform/Task.h"
+#include "platform/events/Event.h"
+#include "platform/tasks/Task.h"
 
 namespace platform {
 class Preferences;

@@ -5,8 +5,8 @@
 #include "framework/account/GameKeyPayload.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/Wait.h"
 #include "platform/sdk/TossHostBridge.h"
+#include "platform/tasks/Wait.h"
 
 namespace OrvaneLib {
 

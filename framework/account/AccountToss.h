@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "framework/account/AccountImplBase.h"
-#include "platform/Completion.h"
+#include "platform/tasks/Completion.h"
 
 namespace OrvaneLib {
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "framework/account/SignInResult.h"
-#include "platform/GameObject.h"
-#include "platform/Object.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
 
 namespace OrvaneLib {
 

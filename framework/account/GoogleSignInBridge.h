@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace OrvaneLib {
 

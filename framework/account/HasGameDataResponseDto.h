@@ -4,8 +4,8 @@
 #include <string>
 
 #include "framework/network/NetworkModel.h"
-#include "platform/DateTime.h"
-#include "platform/DateTimeJson.h"
+#include "platform/time/DateTime.h"
+#include "platform/time/DateTimeJson.h"
 
 namespace OrvaneLib::Account {
 

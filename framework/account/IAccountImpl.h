@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/account/AuthenticateResponseDto.h"
-#include "platform/Task.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/Json.h"
+#include "platform/text/Json.h"
 
 namespace OrvaneLib {
 

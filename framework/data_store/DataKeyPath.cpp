@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/FileSystem.h"
-#include "platform/Utf8.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/text/Utf8.h"
 
 namespace OrvaneLib {
 

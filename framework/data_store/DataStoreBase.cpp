@@ -5,7 +5,7 @@
 #include "framework/BackgroundRunner.h"
 #include "framework/data_store/DataKeyPath.h"
 #include "platform/Engine.h"
-#include "platform/FileSystem.h"
+#include "platform/storage/FileSystem.h"
 
 namespace OrvaneLib {
 

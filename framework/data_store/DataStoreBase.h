@@ -9,7 +9,7 @@
 
 #include "framework/data_store/DataStoreFiles.h"
 #include "framework/data_store/IDataStoreImpl.h"
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace OrvaneLib {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/FileSystem.h"
+#include "platform/storage/FileSystem.h"
 
 namespace OrvaneLib {
 

@@ -11,8 +11,8 @@
 #include "framework/data_store/JsonSerializer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/Time.h"
-#include "platform/Wait.h"
+#include "platform/tasks/Wait.h"
+#include "platform/time/Time.h"
 
 namespace OrvaneLib {
 

@@ -15,7 +15,7 @@
 #include "framework/ManagerRef.h"
 #include "framework/OrvaneLibSettings.h"
 #include "framework/Outcome.h"
-#include "framework/SingletonMB.h"
+#include "framework/base/SingletonMB.h"
 #include "framework/data_store/DataResponseDto.h"
 #include "framework/data_store/DataStoreDiagnostics.h"
 #include "framework/data_store/DataStoreNative.h"
@@ -23,12 +23,12 @@
 #include "framework/data_store/ISerializer.h"
 #include "framework/data_store/PendingOp.h"
 #include "framework/interfaces/IDataStoreManager.h"
-#include "platform/CancellationToken.h"
-#include "platform/DateTime.h"
-#include "platform/Event.h"
-#include "platform/FrameTime.h"
-#include "platform/GameObject.h"
-#include "platform/Task.h"
+#include "platform/events/Event.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
+#include "platform/time/DateTime.h"
+#include "platform/time/FrameTime.h"
 
 namespace OrvaneLib {
 

@@ -16,10 +16,10 @@
 #include "framework/requests/DataSaveRequestBody.h"
 #include "framework/ui/PopupServerDataChangeNotice.h"
 #include "platform/Engine.h"
-#include "platform/HttpUrl.h"
 #include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Wait.h"
+#include "platform/http/HttpUrl.h"
+#include "platform/storage/Preferences.h"
+#include "platform/tasks/Wait.h"
 
 namespace OrvaneLib {
 

@@ -10,7 +10,7 @@
 
 #include "framework/Outcome.h"
 #include "framework/data_store/DataBytes.h"
-#include "platform/Task.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

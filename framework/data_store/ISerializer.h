@@ -8,7 +8,7 @@
 
 #include "framework/Outcome.h"
 #include "framework/data_store/DataBytes.h"
-#include "platform/Json.h"
+#include "platform/text/Json.h"
 
 namespace OrvaneLib {
 

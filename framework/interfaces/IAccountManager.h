@@ -8,9 +8,9 @@
 
 #include "framework/interfaces/IAccountSession.h"
 #include "framework/interfaces/LoginType.h"
-#include "platform/DateTime.h"
-#include "platform/Event.h"
-#include "platform/Task.h"
+#include "platform/events/Event.h"
+#include "platform/tasks/Task.h"
+#include "platform/time/DateTime.h"
 
 namespace OrvaneLib {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/interfaces/AnalyticsLogParam.h"
-#include "platform/Task.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Task.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

@@ -12,8 +12,8 @@
 
 #include "framework/Outcome.h"
 #include "framework/data_store/DocumentCodec.h"
-#include "platform/Json.h"
-#include "platform/Task.h"
+#include "platform/tasks/Task.h"
+#include "platform/text/Json.h"
 
 namespace OrvaneLib {
 

@@ -5,8 +5,8 @@
 
 #include "framework/interfaces/IMail.h"
 #include "framework/interfaces/IMailReward.h"
-#include "platform/Event.h"
-#include "platform/Task.h"
+#include "platform/events/Event.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

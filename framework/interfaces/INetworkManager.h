@@ -8,8 +8,8 @@
 #include "framework/network/INetworkRequests.h"
 #include "framework/network/NetworkCallback.h"
 #include "framework/network/RequestBodyText.h"
-#include "platform/Event.h"
-#include "platform/Task.h"
+#include "platform/events/Event.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/Task.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

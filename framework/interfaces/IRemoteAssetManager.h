@@ -4,8 +4,8 @@
 #include <string>
 
 #include "framework/interfaces/DownloadProgressStatus.h"
-#include "platform/Event.h"
-#include "platform/Task.h"
+#include "platform/events/Event.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

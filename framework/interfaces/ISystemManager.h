@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Event.h"
+#include "platform/events/Event.h"
 
 namespace OrvaneLib {
 

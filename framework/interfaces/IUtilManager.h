@@ -5,8 +5,8 @@
 
 #include "framework/Outcome.h"
 #include "framework/interfaces/OsType.h"
-#include "platform/Rect.h"
-#include "platform/Task.h"
+#include "platform/math/Rect.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "framework/network/NetworkCallback.h"
-#include "platform/CancellationToken.h"
-#include "platform/Task.h"
-#include "platform/Wait.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/Wait.h"
 
 namespace OrvaneLib {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Json.h"
+#include "platform/text/Json.h"
 
 namespace OrvaneLib {
 

@@ -5,8 +5,8 @@
 #include <exception>
 #include <utility>
 
-#include "platform/CurlHttpTransport.h"
-#include "platform/HttpUrl.h"
+#include "platform/http/CurlHttpTransport.h"
+#include "platform/http/HttpUrl.h"
 
 namespace OrvaneLib {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "framework/network/INetworkImpl.h"
-#include "platform/Behaviour.h"
-#include "platform/HttpTransport.h"
+#include "platform/http/HttpTransport.h"
+#include "platform/scene/Behaviour.h"
 
 namespace OrvaneLib {
 

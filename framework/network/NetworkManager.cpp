@@ -5,8 +5,8 @@
 #include "framework/Managers.h"
 #include "framework/network/InternetReachability.h"
 #include "framework/network/NetworkWebRequest.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/scene/GameObject.h"
 
 namespace OrvaneLib {
 namespace {

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "framework/ManagerRef.h"
-#include "framework/SingletonMB.h"
+#include "framework/base/SingletonMB.h"
 #include "framework/interfaces/IAccountSession.h"
 #include "framework/interfaces/INetworkManager.h"
 #include "framework/network/INetworkImpl.h"
-#include "platform/Event.h"
-#include "platform/HttpTransport.h"
-#include "platform/Task.h"
+#include "platform/events/Event.h"
+#include "platform/http/HttpTransport.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

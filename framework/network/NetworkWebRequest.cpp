@@ -6,8 +6,8 @@
 
 #include "framework/network/InternetReachability.h"
 #include "platform/Engine.h"
-#include "platform/HttpUrl.h"
 #include "platform/Log.h"
+#include "platform/http/HttpUrl.h"
 
 namespace OrvaneLib {
 namespace {

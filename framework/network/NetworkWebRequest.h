@@ -11,8 +11,8 @@
 #include "framework/network/NetworkImplBase.h"
 #include "framework/network/NetworkStatus.h"
 #include "framework/network/RequestItem.h"
-#include "platform/HttpResponse.h"
-#include "platform/HttpTransport.h"
+#include "platform/http/HttpResponse.h"
+#include "platform/http/HttpTransport.h"
 
 namespace OrvaneLib {
 

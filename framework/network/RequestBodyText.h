@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "framework/network/NetworkCallback.h"
-#include "platform/Json.h"
+#include "platform/text/Json.h"
 
 namespace OrvaneLib {
 

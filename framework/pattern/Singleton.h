@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ComponentSingleton.h"
+#include "framework/base/ComponentSingleton.h"
 
 namespace OrvaneLib::Pattern {
 

@@ -3,7 +3,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/Json.h"
+#include "platform/text/Json.h"
 
 namespace OrvaneLib {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/system/ISystemImpl.h"
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace OrvaneLib {
 

@@ -5,10 +5,10 @@
 
 #include "framework/Managers.h"
 #include "framework/system/SystemAndroid.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/PlaylistController.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 
 namespace OrvaneLib {
 

@@ -3,11 +3,11 @@
 #include <string_view>
 
 #include "framework/ManagerRef.h"
-#include "framework/SingletonMB.h"
+#include "framework/base/SingletonMB.h"
 #include "framework/interfaces/ISystemManager.h"
 #include "framework/system/ISystemImpl.h"
-#include "platform/Event.h"
-#include "platform/Task.h"
+#include "platform/events/Event.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

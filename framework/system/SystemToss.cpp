@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/scene/GameObject.h"
 #include "platform/sdk/TossHostBridge.h"
 
 namespace OrvaneLib {

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "framework/system/ISystemImpl.h"
-#include "platform/Behaviour.h"
-#include "platform/Json.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/text/Json.h"
 
 namespace OrvaneLib {
 

@@ -6,8 +6,8 @@
 #include "framework/Managers.h"
 #include "framework/network/AwaitReply.h"
 #include "platform/Log.h"
-#include "platform/Ref.h"
-#include "platform/Time.h"
+#include "platform/scene/Ref.h"
+#include "platform/time/Time.h"
 
 namespace OrvaneLib {
 

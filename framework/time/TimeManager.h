@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "framework/SingletonMB.h"
+#include "framework/base/SingletonMB.h"
 #include "framework/interfaces/ITimeManager.h"
 #include "framework/network/NetworkModel.h"
-#include "platform/Behaviour.h"
-#include "platform/Task.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Wait.h"
+#include "platform/math/Color.h"
+#include "platform/tasks/Wait.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTween.h"
 #include "platform/tween/WidgetTween.h"

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "framework/interfaces/OrientationType.h"
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Task.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/tasks/Task.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 

@@ -7,7 +7,7 @@
 #include "framework/ui/CI.h"
 #include "framework/ui/PopupLoading.h"
 #include "framework/ui/PopupServerDataChangeNotice.h"
-#include "platform/TemplateRegistry.h"
+#include "platform/scene/TemplateRegistry.h"
 
 namespace OrvaneLib {
 

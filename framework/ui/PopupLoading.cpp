@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/Color.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Wait.h"
+#include "platform/math/Color.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tasks/Wait.h"
 #include "platform/ui/Image.h"
 
 namespace OrvaneLib {

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "framework/ui/PopupBase.h"
-#include "platform/Rect.h"
-#include "platform/Ref.h"
-#include "platform/Task.h"
-#include "platform/Vector2.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
+#include "platform/scene/Ref.h"
+#include "platform/tasks/Task.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 

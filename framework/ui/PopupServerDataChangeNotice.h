@@ -6,7 +6,7 @@
 
 #include "framework/network/NetworkModel.h"
 #include "framework/ui/PopupBase.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
 
 namespace platform {

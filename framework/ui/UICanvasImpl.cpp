@@ -5,8 +5,8 @@
 
 #include "framework/ui/FrameworkPopupTemplates.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Object.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
 
 namespace OrvaneLib {
 

@@ -2,8 +2,8 @@
 
 #include "framework/ui/IUIImpl.h"
 #include "framework/ui/PopupLoading.h"
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Ref.h"
 
 namespace OrvaneLib {
 

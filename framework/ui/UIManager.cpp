@@ -1,7 +1,7 @@
 #include "framework/ui/UIManager.h"
 
 #include "framework/ui/UICanvasImpl.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace OrvaneLib {
 

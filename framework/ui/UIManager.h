@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "framework/ManagerRef.h"
-#include "framework/SingletonMB.h"
+#include "framework/base/SingletonMB.h"
 #include "framework/interfaces/IUIManager.h"
 #include "framework/ui/IUIImpl.h"
-#include "platform/Task.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

@@ -7,7 +7,7 @@
 #include "framework_services/ServiceImpl.h"
 #include "framework_services/ads/AdsNative.h"
 #include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/scene/Object.h"
 
 namespace OrvaneLib {
 

@@ -6,14 +6,14 @@
 
 #include "framework/ManagerRef.h"
 #include "framework/OrvaneLibSettings.h"
-#include "framework/SingletonMB.h"
+#include "framework/base/SingletonMB.h"
 #include "framework/interfaces/IAdsManager.h"
 #include "framework/system/ISystemImpl.h"
 #include "framework_services/ads/IAdsImpl.h"
-#include "platform/Event.h"
-#include "platform/MainThreadQueue.h"
-#include "platform/Ref.h"
-#include "platform/Task.h"
+#include "platform/events/Event.h"
+#include "platform/scene/Ref.h"
+#include "platform/tasks/MainThreadQueue.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/Completion.h"
 #include "platform/Engine.h"
+#include "platform/tasks/Completion.h"
 
 namespace OrvaneLib {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "framework_services/ads/IAdsImpl.h"
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 #include "platform/sdk/AdvertSdk.h"
 
 namespace OrvaneLib {

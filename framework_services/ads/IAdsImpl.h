@@ -6,7 +6,7 @@
 
 #include "framework/OrvaneLibSettings.h"
 #include "framework/interfaces/AdsEventData.h"
-#include "platform/Task.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

@@ -6,8 +6,8 @@
 #include "framework_services/ServiceImpl.h"
 #include "framework_services/analytics/AnalyticsNative.h"
 #include "platform/Engine.h"
-#include "platform/Ref.h"
-#include "platform/Time.h"
+#include "platform/scene/Ref.h"
+#include "platform/time/Time.h"
 
 namespace OrvaneLib {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "framework/ManagerRef.h"
-#include "framework/SingletonMB.h"
+#include "framework/base/SingletonMB.h"
 #include "framework/interfaces/IAnalyticsManager.h"
 #include "framework_services/analytics/AnalyticsDelivery.h"
 #include "framework_services/analytics/IAnalyticsImpl.h"
-#include "platform/Event.h"
+#include "platform/events/Event.h"
 
 namespace OrvaneLib {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework_services/analytics/IAnalyticsImpl.h"
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 #include "platform/sdk/AnalyticsSdk.h"
 
 namespace OrvaneLib {

@@ -6,7 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 #include "platform/sdk/BackendSdk.h"
 
 namespace OrvaneLib {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "framework/ManagerRef.h"
-#include "framework/SingletonMB.h"
+#include "framework/base/SingletonMB.h"
 #include "framework/interfaces/IFriendsManager.h"
 #include "framework_services/friends/IFriendsImpl.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "framework/interfaces/IFriendsManager.h"
-#include "platform/Event.h"
-#include "platform/Task.h"
+#include "platform/events/Event.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

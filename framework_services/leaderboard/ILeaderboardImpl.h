@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Task.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "framework_services/leaderboard/ILeaderboardImpl.h"
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace OrvaneLib {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/interfaces/IMail.h"
-#include "platform/Task.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

@@ -8,7 +8,7 @@
 #include "framework/TimeHelper.h"
 #include "framework_services/mail/MailReward.h"
 #include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/time/Time.h"
 
 namespace OrvaneLib {
 namespace {

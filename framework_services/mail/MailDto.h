@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework_services/mail/RewardDto.h"
-#include "platform/Json.h"
+#include "platform/text/Json.h"
 
 namespace OrvaneLib {
 

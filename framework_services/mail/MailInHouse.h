@@ -8,7 +8,7 @@
 
 #include "framework/network/RequestMethod.h"
 #include "framework_services/mail/IMailImpl.h"
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace OrvaneLib {
 

@@ -6,7 +6,7 @@
 #include "framework/Managers.h"
 #include "framework_services/ServiceImpl.h"
 #include "framework_services/mail/MailInHouse.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 namespace OrvaneLib {
 namespace {

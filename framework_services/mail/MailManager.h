@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "framework/ManagerRef.h"
-#include "framework/SingletonMB.h"
+#include "framework/base/SingletonMB.h"
 #include "framework/interfaces/IMailManager.h"
 #include "framework_services/mail/IMailImpl.h"
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace OrvaneLib {
 

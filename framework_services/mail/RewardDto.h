@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Json.h"
+#include "platform/text/Json.h"
 
 namespace OrvaneLib {
 

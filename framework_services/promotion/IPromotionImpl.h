@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/interfaces/IPromotionManager.h"
-#include "platform/Task.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

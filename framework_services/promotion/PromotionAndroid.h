@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "framework_services/promotion/IPromotionImpl.h"
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace OrvaneLib {
 

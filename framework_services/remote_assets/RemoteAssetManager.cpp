@@ -5,7 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 #include "platform/sdk/AssetBundleSystem.h"
 
 namespace OrvaneLib {

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "framework/SingletonMB.h"
+#include "framework/base/SingletonMB.h"
 #include "framework/interfaces/IRemoteAssetManager.h"
 #include "framework_services/remote_assets/DownloadState.h"
-#include "platform/Event.h"
-#include "platform/Task.h"
+#include "platform/events/Event.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

@@ -4,8 +4,8 @@
 
 #include "framework/interfaces/IUtilManager.h"
 #include "framework/interfaces/OsType.h"
-#include "platform/Rect.h"
-#include "platform/Task.h"
+#include "platform/math/Rect.h"
+#include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/Entropy.h"
+#include "platform/random/Entropy.h"
 
 namespace OrvaneLib {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/interfaces/IUtilManager.h"
-#include "platform/Rect.h"
+#include "platform/math/Rect.h"
 
 namespace platform {
 class Screen;

@@ -5,7 +5,7 @@
 
 #include "framework_services/util/IUtilImpl.h"
 #include "framework_services/util/SafeArea.h"
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace OrvaneLib {
 

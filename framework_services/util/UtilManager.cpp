@@ -5,7 +5,7 @@
 #include "framework_services/ServiceImpl.h"
 #include "framework_services/util/RandomText.h"
 #include "framework_services/util/UtilAndroid.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 namespace OrvaneLib {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "framework/ManagerRef.h"
-#include "framework/SingletonMB.h"
+#include "framework/base/SingletonMB.h"
 #include "framework/interfaces/IUtilManager.h"
 #include "framework/interfaces/OrientationType.h"
 #include "framework_services/util/IUtilImpl.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Behaviour.h"
 #include "platform/BoundedLog.h"
-#include "platform/Event.h"
 #include "platform/animation/AnimationPlayback.h"
+#include "platform/events/Event.h"
+#include "platform/scene/Behaviour.h"
 
 namespace platform {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Vector3.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/animation/AnimationContent.h"
+#include "platform/scene/GameObject.h"
 
 namespace platform {
 

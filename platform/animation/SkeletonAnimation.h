@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Behaviour.h"
-#include "platform/Event.h"
 #include "platform/animation/TrackEntry.h"
+#include "platform/events/Event.h"
+#include "platform/scene/Behaviour.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "platform/Engine.h"
-#include "platform/Json.h"
 #include "platform/Log.h"
+#include "platform/text/Json.h"
 
 namespace platform {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/scene/GameObject.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Behaviour.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/scene/Behaviour.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/scene/GameObject.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 
 #include "platform/BoundedLog.h"
 #include "platform/EngineSystem.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 

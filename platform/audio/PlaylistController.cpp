@@ -1,6 +1,6 @@
 #include "platform/audio/PlaylistController.h"
 
-#include "platform/Object.h"
+#include "platform/scene/Object.h"
 
 namespace platform {
 

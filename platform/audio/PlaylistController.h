@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Behaviour.h"
 #include "platform/BoundedLog.h"
+#include "platform/scene/Behaviour.h"
 
 namespace platform {
 

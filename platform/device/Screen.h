@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/EngineSystem.h"
-#include "platform/Rect.h"
+#include "platform/math/Rect.h"
 
 namespace platform {
 

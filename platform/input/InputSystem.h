@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/EngineSystem.h"
-#include "platform/Vector2.h"
 #include "platform/input/KeyCode.h"
+#include "platform/math/Vector2.h"
 
 namespace platform {
 

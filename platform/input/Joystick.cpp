@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/input/InputSystem.h"
+#include "platform/scene/GameObject.h"
 
 namespace platform {
 

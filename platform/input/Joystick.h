@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
+#include "platform/scene/Behaviour.h"
 
 namespace platform {
 

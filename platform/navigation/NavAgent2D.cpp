@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/GuardedCall.h"
 #include "platform/navigation/Navigation2D.h"
+#include "platform/scene/GameObject.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "platform/Behaviour.h"
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
+#include "platform/scene/Behaviour.h"
 
 namespace platform {
 

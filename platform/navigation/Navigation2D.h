@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/EngineSystem.h"
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 #include "platform/physics2d/Aabb2D.h"
 
 namespace platform {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 #include "platform/physics2d/Aabb2D.h"
+#include "platform/scene/Behaviour.h"
 
 namespace platform {
 

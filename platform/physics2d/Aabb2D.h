@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #include "platform/physics2d/Collider2D.h"
 
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/physics2d/Physics2D.h"
+#include "platform/scene/GameObject.h"
 
 namespace platform {
 

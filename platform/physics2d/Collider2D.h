@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "platform/Behaviour.h"
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 #include "platform/physics2d/Aabb2D.h"
 #include "platform/physics2d/Pose2D.h"
 #include "platform/physics2d/Shape2D.h"
+#include "platform/scene/Behaviour.h"
 
 namespace platform {
 

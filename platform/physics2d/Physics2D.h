@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/EngineSystem.h"
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 #include "platform/physics2d/LayerCollisionMatrix.h"
 #include "platform/physics2d/LayerMask.h"
 #include "platform/physics2d/RaycastHit2D.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace platform {
 

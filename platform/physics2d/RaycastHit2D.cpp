@@ -1,7 +1,7 @@
 #include "platform/physics2d/RaycastHit2D.h"
 
-#include "platform/GameObject.h"
 #include "platform/physics2d/Collider2D.h"
+#include "platform/scene/GameObject.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 #include "platform/physics2d/Aabb2D.h"
 
 namespace platform {

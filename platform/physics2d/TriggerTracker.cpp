@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/GameObject.h"
 #include "platform/GuardedCall.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/TriggerReceiver2D.h"
+#include "platform/scene/GameObject.h"
 
 namespace platform {
 

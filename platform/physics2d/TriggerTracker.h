@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Ref.h"
 #include "platform/physics2d/Aabb2D.h"
 #include "platform/physics2d/LayerCollisionMatrix.h"
 #include "platform/physics2d/Shape2D.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 

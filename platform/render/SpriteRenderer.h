@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
+#include "platform/math/Color.h"
+#include "platform/scene/Behaviour.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/Engine.h"
-#include "platform/ThreadPool.h"
+#include "platform/tasks/ThreadPool.h"
 
 namespace platform {
 

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "platform/Engine.h"
-#include "platform/FileSystem.h"
-#include "platform/Json.h"
 #include "platform/Log.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/text/Json.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/Wait.h"
+#include "platform/tasks/Wait.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/EngineSystem.h"
-#include "platform/Task.h"
+#include "platform/tasks/Task.h"
 
 namespace platform {
 

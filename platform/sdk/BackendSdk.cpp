@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "platform/Engine.h"
-#include "platform/MainThreadQueue.h"
+#include "platform/tasks/MainThreadQueue.h"
 
 namespace platform {
 

@@ -10,7 +10,7 @@
 
 #include "platform/BoundedLog.h"
 #include "platform/EngineSystem.h"
-#include "platform/Task.h"
+#include "platform/tasks/Task.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 
 #include "platform/BoundedLog.h"
 #include "platform/EngineSystem.h"
-#include "platform/Task.h"
+#include "platform/tasks/Task.h"
 
 namespace platform {
 

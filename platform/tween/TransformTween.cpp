@@ -1,7 +1,7 @@
 #include "platform/tween/TransformTween.h"
 
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace platform {
 

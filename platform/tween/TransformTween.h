@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenNode.h"
 #include "platform/tween/TweenRunner.h"

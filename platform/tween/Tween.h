@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/Object.h"
-#include "platform/Ref.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Ref.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/LoopType.h"
 #include "platform/tween/PunchShape.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <memory>
 
-#include "platform/FrameTime.h"
+#include "platform/time/FrameTime.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/LoopType.h"

@@ -2,9 +2,9 @@
 
 #include <concepts>
 
-#include "platform/Color.h"
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace platform {
 

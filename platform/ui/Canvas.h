@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/Behaviour.h"
-#include "platform/Rect.h"
+#include "platform/math/Rect.h"
+#include "platform/scene/Behaviour.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Behaviour.h"
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
+#include "platform/scene/Behaviour.h"
 
 namespace platform {
 

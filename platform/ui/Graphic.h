@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
+#include "platform/math/Color.h"
+#include "platform/scene/Behaviour.h"
 
 namespace platform {
 

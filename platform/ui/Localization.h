@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/EngineSystem.h"
-#include "platform/Event.h"
+#include "platform/events/Event.h"
 
 namespace platform {
 

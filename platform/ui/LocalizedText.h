@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Behaviour.h"
-#include "platform/Event.h"
+#include "platform/events/Event.h"
+#include "platform/scene/Behaviour.h"
 #include "platform/ui/Localization.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 namespace platform {
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasRaycaster.h"

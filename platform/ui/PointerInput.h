@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/EngineSystem.h"
-#include "platform/Ref.h"
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
+#include "platform/scene/Ref.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/PointerReceiver.h"
 #include "platform/ui/ScreenRect.h"

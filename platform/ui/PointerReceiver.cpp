@@ -1,6 +1,6 @@
 #include "platform/ui/PointerReceiver.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/PointerInput.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 #include "platform/ui/PointerEventData.h"
 
 namespace platform {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "platform/ui/PointerReceiver.h"
 #include "platform/ui/UiEvent.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Event.h"
+#include "platform/events/Event.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace platform {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileSystem.h"
-#include "platform/Json.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/text/Json.h"
 #include "tests/support/TempDir.h"
 
 namespace {

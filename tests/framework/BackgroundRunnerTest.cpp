@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/BackgroundRunner.h"
-#include "platform/Time.h"
+#include "platform/time/Time.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

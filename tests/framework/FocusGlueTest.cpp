@@ -6,7 +6,7 @@
 
 #include "framework/Managers.h"
 #include "framework/system/SystemManager.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

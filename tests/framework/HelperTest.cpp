@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FileSystem.h"
-#include "platform/ScriptedRandom.h"
+#include "platform/random/ScriptedRandom.h"
+#include "platform/storage/FileSystem.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/TimeZone.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/TimeZone.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

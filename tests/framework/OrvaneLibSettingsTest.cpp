@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/FileSystem.h"
 #include "platform/Log.h"
+#include "platform/storage/FileSystem.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

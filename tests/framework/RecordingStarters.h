@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "framework/ManagerStarters.h"
-#include "platform/Task.h"
-#include "platform/Wait.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/Wait.h"
 
 namespace campz::test {
 

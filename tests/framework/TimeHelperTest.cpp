@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/TimeZone.h"
+#include "platform/time/TimeZone.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "framework/Managers.h"
 #include "framework/interfaces/IUtilManager.h"
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
 
 namespace campz::test {
 

@@ -9,11 +9,11 @@
 
 #include "framework/Managers.h"
 #include "framework_services/ads/AdsNative.h"
-#include "platform/Behaviour.h"
-#include "platform/FileSystem.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "platform/sdk/AdvertSdk.h"
+#include "platform/storage/FileSystem.h"
 #include "tests/framework_services/ServicesTest.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "framework/TypeName.h"
+#include "framework/base/TypeName.h"
 #include "framework_services/analytics/AnalyticsNative.h"
-#include "platform/DateTime.h"
-#include "platform/Object.h"
-#include "platform/ThreadPool.h"
+#include "platform/scene/Object.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "platform/tasks/ThreadPool.h"
+#include "platform/time/DateTime.h"
 #include "tests/framework_services/ServicesTest.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "framework/Managers.h"
-#include "platform/FileSystem.h"
-#include "platform/Json.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/text/Json.h"
 #include "tests/framework_services/StartUpFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"

@@ -6,9 +6,9 @@
 
 #include "framework/Managers.h"
 #include "framework/interfaces/IDataStoreManager.h"
-#include "platform/FileSystem.h"
-#include "platform/Json.h"
-#include "platform/Time.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/text/Json.h"
+#include "platform/time/Time.h"
 #include "tests/framework_services/StartUpFixture.h"
 #include "tools/fake_server/FakeUserDataRoute.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Log.h"
-#include "platform/Object.h"
+#include "platform/scene/Object.h"
 #include "platform/sdk/AssetBundleSystem.h"
 #include "tests/framework_services/ServicesTest.h"
 

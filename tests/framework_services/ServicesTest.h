@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Task.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tasks/Task.h"
 #include "tests/support/EngineFixture.h"
 
 namespace campz::test {

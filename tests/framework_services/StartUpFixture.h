@@ -6,8 +6,8 @@
 
 #include "framework/Managers.h"
 #include "framework_services/FrameworkServices.h"
-#include "platform/FileSystem.h"
-#include "platform/Task.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/tasks/Task.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FakeGameServer.h"
 #include "tools/fake_server/FakeAccountRoutes.h"

@@ -10,11 +10,11 @@
 
 #include "framework_services/util/RandomText.h"
 #include "framework_services/util/UtilAndroid.h"
-#include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/device/Clipboard.h"
 #include "platform/device/Screen.h"
 #include "platform/device/UrlOpener.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/ui/PointerInput.h"
 #include "tests/framework_services/ServicesTest.h"
 

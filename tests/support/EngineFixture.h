@@ -9,8 +9,8 @@
 #include <memory>
 #include <thread>
 
-#include "platform/Clock.h"
 #include "platform/Engine.h"
+#include "platform/time/Clock.h"
 #include "tests/support/TempDir.h"
 
 namespace campz::test {

@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/CommandLine.h"
-#include "platform/NumberText.h"
+#include "platform/device/CommandLine.h"
+#include "platform/text/NumberText.h"
 #include "tools/fake_server/DevServer.h"
 
 namespace {

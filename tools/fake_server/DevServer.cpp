@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/Guid.h"
+#include "platform/random/Guid.h"
 #include "tools/fake_server/FakeAccountRoutes.h"
 #include "tools/fake_server/FakeMailRoutes.h"
 #include "tools/fake_server/FakeTimestampRoute.h"

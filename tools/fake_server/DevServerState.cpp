@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FileSystem.h"
-#include "platform/Json.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/text/Json.h"
 
 namespace campz::fake {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/Json.h"
+#include "platform/text/Json.h"
 #include "tools/fake_server/FakeReply.h"
 #include "tools/fake_server/FakeRequest.h"
 

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <utility>
 
-#include "platform/DateTime.h"
-#include "platform/Json.h"
+#include "platform/text/Json.h"
+#include "platform/time/DateTime.h"
 
 namespace campz::fake {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/HttpHeaders.h"
+#include "platform/http/HttpHeaders.h"
 
 namespace campz::fake {
 

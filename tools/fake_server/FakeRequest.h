@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/HttpHeaders.h"
+#include "platform/http/HttpHeaders.h"
 
 namespace campz::fake {
 

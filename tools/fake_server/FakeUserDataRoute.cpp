@@ -4,8 +4,8 @@
 #include <mutex>
 #include <utility>
 
-#include "platform/DateTime.h"
-#include "platform/Json.h"
+#include "platform/text/Json.h"
+#include "platform/time/DateTime.h"
 #include "tools/fake_server/FakeAccountRoutes.h"
 #include "tools/fake_server/FakeRequest.h"
 

@@ -9,9 +9,9 @@
 #include "framework/Managers.h"
 #include "framework/account/AccountManager.h"
 #include "framework/data_store/DataStoreManager.h"
-#include "platform/DateTime.h"
-#include "platform/FileSystem.h"
 #include "platform/sdk/BackendSdk.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/time/DateTime.h"
 #include "tests/framework/account/AccountFixture.h"
 
 namespace {

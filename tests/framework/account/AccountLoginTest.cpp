@@ -17,9 +17,9 @@
 #include "framework/account/AccountToss.h"
 #include "framework/network/AwaitReply.h"
 #include "framework/time/TimeManager.h"
-#include "platform/FileSystem.h"
 #include "platform/Log.h"
-#include "platform/Preferences.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/storage/Preferences.h"
 #include "tests/framework/account/AccountFixture.h"
 #include "tools/fake_server/FakeTimestampRoute.h"
 

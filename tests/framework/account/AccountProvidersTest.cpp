@@ -10,7 +10,7 @@
 #include "framework/account/AccountManager.h"
 #include "framework/account/AccountToss.h"
 #include "framework/account/GoogleSignInBridge.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/sdk/BackendSdk.h"
 #include "platform/sdk/TossHostBridge.h"
 #include "tests/framework/account/AccountFixture.h"

@@ -9,8 +9,8 @@
 
 #include "framework/data_store/DataKeyPath.h"
 #include "framework/data_store/DataStoreNative.h"
-#include "platform/FileSystem.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
+#include "platform/storage/FileSystem.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 

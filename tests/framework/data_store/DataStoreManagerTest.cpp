@@ -12,9 +12,9 @@
 
 #include "framework/Managers.h"
 #include "framework/data_store/DataStoreNative.h"
-#include "platform/FileSystem.h"
 #include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/time/Time.h"
 #include "tests/framework/data_store/DataStoreServerFixture.h"
 #include "tests/framework/data_store/RecordingBackend.h"
 #include "tests/framework/data_store/SaveDoc.h"

@@ -10,12 +10,12 @@
 #include "framework/Outcome.h"
 #include "framework/data_store/DataStoreNative.h"
 #include "framework/data_store/IDataStoreImpl.h"
-#include "platform/Completion.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Task.h"
-#include "platform/Time.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/tasks/Completion.h"
+#include "platform/tasks/Task.h"
+#include "platform/time/Time.h"
 
 namespace campz::test {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Json.h"
+#include "platform/text/Json.h"
 
 namespace campz::test {
 

@@ -8,7 +8,7 @@
 
 #include "framework/interfaces/IAccountSession.h"
 #include "framework/network/NetworkManager.h"
-#include "platform/HttpTransport.h"
+#include "platform/http/HttpTransport.h"
 #include "tests/support/EngineFixture.h"
 
 namespace campz::test {

@@ -11,7 +11,7 @@
 
 #include "framework/account/AuthenticateResponseDto.h"
 #include "framework/network/NetworkManager.h"
-#include "platform/CurlHttpTransport.h"
+#include "platform/http/CurlHttpTransport.h"
 #include "tests/framework/network/NetworkFixture.h"
 #include "tests/support/FakeGameServer.h"
 

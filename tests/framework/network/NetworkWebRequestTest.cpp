@@ -13,9 +13,9 @@
 
 #include "framework/Managers.h"
 #include "framework/network/NetworkModel.h"
-#include "platform/HttpUrl.h"
 #include "platform/Log.h"
-#include "platform/ScriptedHttpTransport.h"
+#include "platform/http/HttpUrl.h"
+#include "platform/http/ScriptedHttpTransport.h"
 #include "tests/framework/network/NetworkFixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "framework/account/NickNameResponseDto.h"
 #include "framework/account/ProviderResponseDto.h"
 #include "framework/network/NetworkModel.h"
-#include "platform/DateTime.h"
-#include "platform/Json.h"
+#include "platform/text/Json.h"
+#include "platform/time/DateTime.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "framework/system/SystemAndroid.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/PlaylistController.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 #include "tests/framework/UtilStandIn.h"
 #include "tests/support/EngineFixture.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/scene/GameObject.h"
 #include "platform/sdk/TossHostBridge.h"
 #include "tests/support/EngineFixture.h"
 

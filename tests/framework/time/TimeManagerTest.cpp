@@ -10,11 +10,11 @@
 #include <string>
 
 #include "framework/Managers.h"
-#include "platform/CurlHttpTransport.h"
-#include "platform/HttpUrl.h"
 #include "platform/Log.h"
-#include "platform/ScriptedHttpTransport.h"
-#include "platform/Time.h"
+#include "platform/http/CurlHttpTransport.h"
+#include "platform/http/HttpUrl.h"
+#include "platform/http/ScriptedHttpTransport.h"
+#include "platform/time/Time.h"
 #include "tests/framework/network/NetworkFixture.h"
 #include "tests/support/FakeGameServer.h"
 #include "tools/fake_server/FakeTimestampRoute.h"

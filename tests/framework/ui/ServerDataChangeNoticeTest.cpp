@@ -8,11 +8,11 @@
 
 #include "framework/network/NetworkModel.h"
 #include "framework/ui/UIManager.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Object.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "tests/framework/UtilStandIn.h"
 #include "tests/support/EngineFixture.h"
 

@@ -10,9 +10,9 @@
 
 #include "framework/network/NetworkManager.h"
 #include "framework/network/NetworkWebRequest.h"
-#include "platform/CurlHttpTransport.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/http/CurlHttpTransport.h"
+#include "platform/scene/GameObject.h"
 #include "tests/framework_services/mail/MailFixture.h"
 #include "tests/support/FakeGameServer.h"
 #include "tools/fake_server/FakeMailRoutes.h"

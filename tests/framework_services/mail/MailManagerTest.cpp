@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "framework_services/mail/MailInHouse.h"
-#include "platform/CurlHttpTransport.h"
-#include "platform/Event.h"
-#include "platform/Object.h"
-#include "platform/ScriptedHttpTransport.h"
+#include "platform/events/Event.h"
+#include "platform/http/CurlHttpTransport.h"
+#include "platform/http/ScriptedHttpTransport.h"
+#include "platform/scene/Object.h"
 #include "tests/framework_services/mail/MailFixture.h"
 #include "tests/support/FakeGameServer.h"
 #include "tools/fake_server/FakeMailRoutes.h"

@@ -11,9 +11,9 @@
 
 #include "framework/Managers.h"
 #include "framework_services/mail/MailDto.h"
-#include "platform/DateTime.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/DateTime.h"
 #include "tests/framework_services/mail/MailFixture.h"
 #include "tests/support/EngineFixture.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
 #include "platform/animation/AnimationContent.h"
 #include "platform/animation/LineRenderer.h"
 #include "platform/animation/ParticleSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Time.h"
 #include "platform/audio/AudioClipManifest.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/PlaylistController.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

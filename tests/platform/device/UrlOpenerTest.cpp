@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/FileSystem.h"
+#include "platform/storage/FileSystem.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

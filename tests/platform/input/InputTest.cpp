@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/Joystick.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -4,16 +4,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Time.h"
 #include "platform/navigation/NavAgent2D.h"
 #include "platform/navigation/Navigation2D.h"
 #include "platform/navigation/WalkableArea2D.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/CircleCollider2D.h"
 #include "platform/physics2d/TriggerReceiver2D.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/CircleCollider2D.h"
 #include "platform/physics2d/LayerMask.h"
 #include "platform/physics2d/Physics2D.h"
+#include "platform/scene/GameObject.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/CircleCollider2D.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/physics2d/TriggerReceiver2D.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/FileSystem.h"
-#include "platform/Json.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/text/Json.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

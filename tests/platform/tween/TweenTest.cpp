@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTween.h"
 #include "platform/tween/TweenRunner.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/GameObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tween/WidgetTween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"

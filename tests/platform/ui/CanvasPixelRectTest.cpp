@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/GameObject.h"
-#include "platform/Rect.h"
+#include "platform/math/Rect.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "tests/platform/ui/UiFixture.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Preferences.h"
+#include "platform/scene/GameObject.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"

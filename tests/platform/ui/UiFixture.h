@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

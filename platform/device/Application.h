@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/events/Event.h"
+
+namespace platform {
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+// The running app as the game sees it: flags and settings the device reports or records, and the
+// focus, pause and quit events. The app's loop raises the events; tests raise them directly.
+class Application {
+public:
+    static constexpr const char* kDeviceIdFileName = "device_id";
+    // What deviceUniqueIdentifier() reports when the device has no stable identifier.
+    static constexpr const char* kNoDeviceId = "n/a";
+
+    // `persistentFolder` holds the device identifier file.
+    explicit Application(std::filesystem::path persistentFolder);
+
+    bool isPlaying() const { return isPlaying_; }
+    void isPlaying(bool value) { isPlaying_ = value; }
+    const std::string& platformName() const { return platformName_; }
+    void platformName(std::string value) { platformName_ = std::move(value); }
+    const std::string& version() const { return version_; }
+    void version(std::string value) { version_ = std::move(value); }
+
+    NetworkReachability internetReachability() const { return reachability_; }
+    void internetReachability(NetworkReachability value) { reachability_ = value; }
+
+    // 32 lowercase hex characters kept in "device_id" in the persistent folder (owner-only, as it serves
+    // as a guest sign-in key and is never logged), made once from the system's entropy; kNoDeviceId when
+    // that file can be neither read nor made. An override, when set, is reported as given.
+    std::string deviceUniqueIdentifier();
+    void deviceUniqueIdentifier(std::optional<std::string> overrideValue) {
+        idOverride_ = std::move(overrideValue);
+    }
+
+    // Recorded for the frame loop and the screen; -1 frame rate is the device's default.
+    bool neverSleep() const { return neverSleep_; }
+    void neverSleep(bool value) { neverSleep_ = value; }
+    std::int32_t targetFrameRate() const { return targetFrameRate_; }
+    void targetFrameRate(std::int32_t value) { targetFrameRate_ = value; }
+
+    // Asks the app to end; the loop sees quitRequested(), raises the quit event and stops.
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    void RaiseFocus(bool focused) { focusChanged.Invoke(focused); }
+    void RaisePause(bool paused) { pauseChanged.Invoke(paused); }
+    void RaiseQuit() { quitting.Invoke(); }
+
+    const std::filesystem::path& persistentFolder() const { return persistentFolder_; }
+
+    Event<bool> focusChanged;
+    Event<bool> pauseChanged;
+    Event<> quitting;
+
+private:
+    std::string LoadOrCreateDeviceId() const;
+
+    std::filesystem::path persistentFolder_;
+    bool isPlaying_ = true;
+    std::string platformName_ = "Android";
+    std::string version_ = CAMPZ_VERSION_TEXT;
+    NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
+    std::optional<std::string> idOverride_;
+    std::optional<std::string> deviceId_;
+    bool neverSleep_ = false;
+    std::int32_t targetFrameRate_ = -1;
+    bool quitRequested_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cmath>
+
+#include "platform/math/Vector2.h"
+
+namespace platform {
+
+struct Vector3 {
+    float x = 0.f;
+    float y = 0.f;
+    float z = 0.f;
+
+    constexpr Vector3() = default;
+    constexpr Vector3(float x_, float y_, float z_ = 0.f) : x(x_), y(y_), z(z_) {}
+    constexpr explicit Vector3(Vector2 v) : x(v.x), y(v.y), z(0.f) {}
+
+    static constexpr Vector3 zero() { return {0.f, 0.f, 0.f}; }
+    static constexpr Vector3 one() { return {1.f, 1.f, 1.f}; }
+
+    constexpr Vector2 xy() const { return {x, y}; }
+
+    constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+    constexpr Vector3 operator-() const { return {-x, -y, -z}; }
+    constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
+    Vector3& operator+=(Vector3 o) { return *this = *this + o; }
+    Vector3& operator-=(Vector3 o) { return *this = *this - o; }
+    Vector3& operator*=(float s) { return *this = *this * s; }
+    constexpr bool operator==(const Vector3&) const = default;
+
+    float sqrMagnitude() const { return x * x + y * y + z * z; }
+    float magnitude() const { return std::sqrt(sqrMagnitude()); }
+    Vector3 normalized() const {
+        const float m = magnitude();
+        return m > 1e-5f ? *this / m : zero();
+    }
+
+    static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
+    static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+};
+
+constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
+
+}  // namespace platform

@@ -1,0 +1,319 @@
+#include "platform/text/NumberText.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view kCurrencySign = "\xC2\xA4";  // "¤"
+// Beyond these decimal orders a value certainly overflows or underflows a float; stopping there keeps
+// a cell with a huge exponent from building a huge digit string.
+constexpr int64_t kOverflowOrder = 40;
+constexpr int64_t kUnderflowOrder = -50;
+constexpr int64_t kExponentCap = 1'000'000;
+
+bool IsNumberSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view TrimNumberSpace(std::string_view text) {
+    while (!text.empty() && IsNumberSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsNumberSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// A scanned number: value = digits x 10^exponent, digits without leading zeros ("" is zero).
+struct DecimalNumber {
+    bool negative = false;
+    std::string digits;
+    int64_t exponent = 0;
+};
+
+class NumberScanner {
+public:
+    explicit NumberScanner(std::string_view text) : text_(text) {}
+
+    bool AtEnd() const { return pos_ >= text_.size(); }
+    bool Peek(char c) const { return !AtEnd() && text_[pos_] == c; }
+    bool PeekDigit() const { return !AtEnd() && IsDigit(text_[pos_]); }
+    bool PeekAt(std::size_t offset, bool (*test)(char)) const {
+        return pos_ + offset < text_.size() && test(text_[pos_ + offset]);
+    }
+    char Next() { return text_[pos_++]; }
+    bool Take(char c) {
+        if (!Peek(c)) {
+            return false;
+        }
+        ++pos_;
+        return true;
+    }
+    bool TakeCurrencySign() {
+        if (text_.substr(pos_, kCurrencySign.size()) != kCurrencySign) {
+            return false;
+        }
+        pos_ += kCurrencySign.size();
+        return true;
+    }
+    bool TakeSign(bool& negative) {
+        if (!Peek('+') && !Peek('-')) {
+            return false;
+        }
+        negative = Next() == '-';
+        return true;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+bool IsSignChar(char c) {
+    return c == '+' || c == '-';
+}
+
+// Digits with group separators, an optional fraction; false when no digit was seen.
+bool ScanMantissa(NumberScanner& scanner, DecimalNumber& number) {
+    bool anyDigit = false;
+    for (;;) {
+        if (scanner.PeekDigit()) {
+            const char c = scanner.Next();
+            anyDigit = true;
+            if (!number.digits.empty() || c != '0') {
+                number.digits += c;
+            }
+        } else if (anyDigit && scanner.Peek(',')) {
+            scanner.Next();
+        } else {
+            break;
+        }
+    }
+    if (scanner.Take('.')) {
+        while (scanner.PeekDigit()) {
+            const char c = scanner.Next();
+            anyDigit = true;
+            --number.exponent;
+            if (!number.digits.empty() || c != '0') {
+                number.digits += c;
+            }
+        }
+    }
+    return anyDigit;
+}
+
+// "e" or "E", an optional sign and at least one digit; left unread when incomplete.
+void ScanExponent(NumberScanner& scanner, DecimalNumber& number) {
+    if (!scanner.Peek('e') && !scanner.Peek('E')) {
+        return;
+    }
+    const bool hasSign = scanner.PeekAt(1, IsSignChar);
+    if (!scanner.PeekAt(hasSign ? 2 : 1, IsDigit)) {
+        return;
+    }
+    scanner.Next();
+    bool negative = false;
+    scanner.TakeSign(negative);
+    int64_t value = 0;
+    while (scanner.PeekDigit()) {
+        value = std::min<int64_t>(value * 10 + (scanner.Next() - '0'), kExponentCap);
+    }
+    number.exponent += negative ? -value : value;
+}
+
+std::optional<DecimalNumber> ScanNumber(std::string_view raw) {
+    NumberScanner scanner(TrimNumberSpace(raw));
+    DecimalNumber number;
+    bool sign = false;
+    bool parenthesis = false;
+    bool currency = false;
+    for (;;) {
+        if (!sign && !parenthesis && scanner.TakeSign(number.negative)) {
+            sign = true;
+        } else if (!sign && !parenthesis && scanner.Take('(')) {
+            parenthesis = true;
+        } else if (!currency && scanner.TakeCurrencySign()) {
+            currency = true;
+        } else {
+            break;
+        }
+    }
+    if (!ScanMantissa(scanner, number)) {
+        return std::nullopt;
+    }
+    ScanExponent(scanner, number);
+    bool closed = false;
+    for (;;) {
+        if (!sign && !parenthesis && scanner.TakeSign(number.negative)) {
+            sign = true;
+        } else if (parenthesis && !closed && scanner.Take(')')) {
+            closed = true;
+        } else if (!currency && scanner.TakeCurrencySign()) {
+            currency = true;
+        } else {
+            break;
+        }
+    }
+    if (!scanner.AtEnd() || parenthesis != closed) {
+        return std::nullopt;
+    }
+    if (parenthesis) {
+        number.negative = true;
+    }
+    return number;
+}
+
+std::optional<float> SpecialFloat(std::string_view text) {
+    const std::string_view trimmed = TrimNumberSpace(text);
+    if (trimmed == "Infinity") {
+        return std::numeric_limits<float>::infinity();
+    }
+    if (trimmed == "-Infinity") {
+        return -std::numeric_limits<float>::infinity();
+    }
+    if (trimmed == "NaN") {
+        return std::numeric_limits<float>::quiet_NaN();
+    }
+    return std::nullopt;
+}
+
+std::string StripTrailingZeros(std::string digits) {
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+    return digits;
+}
+
+// digits (d1 d2 ...) at decimal exponent `exponent` of d1, written without an exponent.
+std::string FixedNotation(const std::string& digits, int exponent) {
+    std::string text;
+    if (exponent < 0) {
+        text.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
+        return text;
+    }
+    const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= integerDigits) {
+        text.append(digits).append(integerDigits - digits.size(), '0');
+        return text;
+    }
+    text.append(digits, 0, integerDigits).append(1, '.').append(digits, integerDigits, std::string::npos);
+    return text;
+}
+
+std::string ExponentNotation(const std::string& digits, int exponent) {
+    std::string text(1, digits.front());
+    if (digits.size() > 1) {
+        text.append(1, '.').append(digits, 1, std::string::npos);
+    }
+    text.append(fmt::format("E{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent)));
+    return text;
+}
+
+}  // namespace
+
+std::optional<int32_t> NumberText::ParseInt32(std::string_view text) {
+    std::optional<DecimalNumber> number = ScanNumber(text);
+    if (!number) {
+        return std::nullopt;
+    }
+    std::string digits = std::move(number->digits);
+    if (digits.empty()) {
+        return 0;
+    }
+    if (number->exponent < 0) {
+        const auto fractionDigits = static_cast<std::size_t>(-number->exponent);
+        if (fractionDigits >= digits.size() ||
+            digits.find_first_not_of('0', digits.size() - fractionDigits) != std::string::npos) {
+            return std::nullopt;
+        }
+        digits.resize(digits.size() - fractionDigits);
+    } else if (number->exponent > 0) {
+        if (digits.size() + static_cast<std::size_t>(number->exponent) > 10) {
+            return std::nullopt;
+        }
+        digits.append(static_cast<std::size_t>(number->exponent), '0');
+    }
+    if (digits.size() > 10) {
+        return std::nullopt;
+    }
+    int64_t value = std::stoll(digits);
+    if (number->negative) {
+        value = -value;
+    }
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(value);
+}
+
+std::optional<float> NumberText::ParseSingle(std::string_view text) {
+    if (std::optional<float> special = SpecialFloat(text)) {
+        return special;
+    }
+    const std::optional<DecimalNumber> number = ScanNumber(text);
+    if (!number) {
+        return std::nullopt;
+    }
+    const float zero = number->negative ? -0.0f : 0.0f;
+    if (number->digits.empty()) {
+        return zero;
+    }
+    const int64_t order = static_cast<int64_t>(number->digits.size()) + number->exponent;
+    if (order > kOverflowOrder) {
+        return std::nullopt;
+    }
+    if (order < kUnderflowOrder) {
+        return zero;
+    }
+    const std::string normal =
+        (number->negative ? "-" : "") + number->digits + "e" + std::to_string(number->exponent);
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        return order > 0 ? std::nullopt : std::optional<float>(zero);
+    }
+    if (error != std::errc() || end != normal.data() + normal.size() || std::isinf(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string NumberText::Format(int32_t value) {
+    return fmt::format("{}", value);
+}
+
+std::string NumberText::Format(float value) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "Infinity" : "-Infinity";
+    }
+    if (value == 0.0f) {
+        return "0";
+    }
+    // Seven correctly rounded significant digits: "d.dddddde±x".
+    const std::string scientific = fmt::format("{:.6e}", static_cast<double>(std::fabs(value)));
+    const std::size_t mark = scientific.find('e');
+    const std::string digits = StripTrailingZeros(scientific.substr(0, 1) + scientific.substr(2, mark - 2));
+    const int exponent = std::stoi(scientific.substr(mark + 1));
+    const std::string body = exponent <= -5 || exponent >= 7 ? ExponentNotation(digits, exponent)
+                                                             : FixedNotation(digits, exponent);
+    return value < 0 ? std::string(1, '-').append(body) : body;
+}
+
+}  // namespace platform

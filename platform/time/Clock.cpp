@@ -1,0 +1,39 @@
+#include "platform/time/Clock.h"
+
+namespace platform {
+
+SystemClock::SystemClock() : start_(std::chrono::steady_clock::now()) {}
+
+std::int64_t SystemClock::RealNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start_)
+        .count();
+}
+
+std::int64_t SystemClock::BeginFrame() {
+    const std::int64_t now = RealNanoseconds();
+    const std::int64_t delta = now - lastFrame_;
+    lastFrame_ = now;
+    return delta;
+}
+
+DateTime SystemClock::UtcNow() {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
+    return DateTime::UnixEpoch.AddTicks(ticks);
+}
+
+ManualClock::ManualClock(std::int64_t stepNs)
+    : stepNs_(stepNs),
+      wallBase_(2026, 1, 1, 0, 0, 0, DateTimeKind::Utc),
+      zone_(std::make_unique<FixedTimeZone>(TimeSpan::Zero)) {}
+
+DateTime ManualClock::UtcNow() {
+    return wallBase_.AddTicks((realNs_ - wallBaseRealNs_) / 100);
+}
+
+void ManualClock::SetUtcNow(DateTime utc) {
+    wallBase_ = utc;
+    wallBaseRealNs_ = realNs_;
+}
+
+}  // namespace platform
