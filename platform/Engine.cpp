@@ -169,6 +169,7 @@ void Engine::Step() {
 
     AdvanceLoads();
     waits_.ResumeDue(WaitScheduler::List::Tasks, time_);
+    RunSystems(FramePhase::Navigation);
     RunSystems(FramePhase::Physics);
     RunUpdates();
     waits_.ResumeDue(WaitScheduler::List::Routines, time_);

@@ -61,6 +61,10 @@ public:
     // the app going to the background.
     static constexpr std::int32_t kBackgroundSubscribeAttempts = 100;
     static constexpr std::int64_t kBackgroundSubscribeRetryMs = 100;
+    // The built-in template of the notice that a post's reply brings up when the server's copy was
+    // changed elsewhere. The store knows it only by this path; the UI manager's start registers it.
+    static constexpr std::string_view kServerDataChangeNoticePath =
+        "Prefab/Popup/PopupServerDataChangeNotice";
 
     using DataResponseDto = OrvaneLib::DataResponseDto;
 

@@ -13,11 +13,12 @@
 #include "framework/data_store/ClientSavedAt.h"
 #include "framework/data_store/DataStoreManager.h"
 #include "framework/network/AwaitReply.h"
+#include "framework/network/NetworkManager.h"
 #include "framework/requests/DataSaveRequestBody.h"
-#include "framework/ui/PopupServerDataChangeNotice.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/http/HttpUrl.h"
+#include "platform/scene/Object.h"
 #include "platform/storage/Preferences.h"
 #include "platform/tasks/Wait.h"
 
@@ -164,11 +165,14 @@ void DataStoreManager::_PostToServerSingle(const std::string& key) {
             return;
         }
         std::string body = _BuildPostBody(key, std::string(TextOf(*snapshot)), 0);
-        // Each reply that says the server's copy was changed elsewhere brings up its own notice; any
-        // other reply, and the empty one, changes nothing.
+        // Each reply that says the server's copy was changed elsewhere brings up its own notice in the
+        // current scene (none when its template is not registered); any other reply, and the empty one,
+        // changes nothing.
         network->Post(*url, std::move(body),
                       NetworkCallback::For<DataResponseDto>([](std::optional<DataResponseDto> reply) {
-                          PopupServerDataChangeNotice::ShowIfDataChanged(reply);
+                          if (reply && reply->Code == NetworkManager::ResponseCode::OnChangedSeverData) {
+                              platform::Object::Instantiate(kServerDataChangeNoticePath);
+                          }
                       }),
                       {});
     } catch (const std::exception& error) {

@@ -4,13 +4,10 @@
 #include <utility>
 
 #include "framework/Managers.h"
-#include "framework/network/NetworkManager.h"
-#include "framework/ui/FrameworkPopupTemplates.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/math/Color.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -56,15 +53,6 @@ void PopupServerDataChangeNotice::BuildTemplate(platform::GameObject& root) {
     confirm.AddComponent<platform::Image>();
     notice.btnConfirm = confirm.AddComponent<platform::Button>();
     AddLabel(confirm, "Text", "OK", {}, {280.f, 100.f});
-}
-
-platform::GameObject* PopupServerDataChangeNotice::ShowIfDataChanged(
-    const NetworkModel::BaseResponseDto* reply) {
-    if (reply == nullptr || reply->Code != NetworkManager::ResponseCode::OnChangedSeverData) {
-        return nullptr;
-    }
-    FrameworkPopupTemplates::Register(platform::Engine::Current().templates());
-    return platform::Object::Instantiate(kResourcePath);
 }
 
 void PopupServerDataChangeNotice::OnClick_Confirm() {

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
-#include "framework/network/NetworkModel.h"
 #include "framework/ui/PopupBase.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
@@ -17,7 +15,8 @@ namespace OrvaneLib {
 
 // The notice that the account's data was changed elsewhere (another device saved over it). It covers
 // every screen, the loading overlay included, and its one button quits the app, so that play does not
-// go on over the stale copy on this device.
+// go on over the stale copy on this device. The data store makes it from its template by path, one per
+// reply that says so.
 class PopupServerDataChangeNotice : public PopupBase {
 public:
     static constexpr std::string_view kResourcePath = "Prefab/Popup/PopupServerDataChangeNotice";
@@ -26,15 +25,6 @@ public:
     // The notice's object: a canvas in front of everything that swallows touches, the texts, and the
     // confirm button wired into btnConfirm.
     static void BuildTemplate(platform::GameObject& root);
-
-    // Shows one notice in the current scene when the reply carries the code "3001"; any other reply,
-    // and the empty one, shows nothing. The new notice, or null.
-    static platform::GameObject* ShowIfDataChanged(const NetworkModel::BaseResponseDto* reply);
-    template <class Reply>
-    static platform::GameObject* ShowIfDataChanged(const std::optional<Reply>& reply) {
-        return ShowIfDataChanged(reply ? static_cast<const NetworkModel::BaseResponseDto*>(&*reply)
-                                       : nullptr);
-    }
 
     // Quits the app through the utility manager (the platform's own quit when there is none).
     void OnClick_Confirm();

@@ -3,9 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Engine.h"
-#include "platform/ui/PointerInput.h"
-
 namespace platform {
 
 namespace {
@@ -23,11 +20,11 @@ std::int32_t WholePixels(float size) {
 }  // namespace
 
 std::int32_t Screen::width() const {
-    return WholePixels(engine_.System<PointerInput>().screenSize().x);
+    return WholePixels(size_.x);
 }
 
 std::int32_t Screen::height() const {
-    return WholePixels(engine_.System<PointerInput>().screenSize().y);
+    return WholePixels(size_.y);
 }
 
 Rect Screen::safeArea() const {

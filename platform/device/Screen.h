@@ -5,6 +5,7 @@
 
 #include "platform/EngineSystem.h"
 #include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
 
 namespace platform {
 
@@ -13,14 +14,20 @@ class Engine;
 // Which way up the app shows its screen; AutoRotation until the app chooses.
 enum class ScreenOrientation { AutoRotation, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
-// The device's screen: its size in whole pixels (the size the UI layer works with), the safe area that
-// notches and rounded corners leave, and the orientation the app asked for. This machine's screen has no
-// notch, so the safe area is the whole screen unless a test sets one.
+// The device's screen: its size (the size the UI layer lays itself out in and ray-casts against), the
+// safe area that notches and rounded corners leave, and the orientation the app asked for. This machine's
+// screen has no notch, so the safe area is the whole screen unless a test sets one.
 class Screen final : public EngineSystem {
 public:
-    explicit Screen(Engine& engine) : engine_(engine) {}
+    static constexpr Vector2 kDefaultSize{1280.f, 720.f};
+
+    explicit Screen(Engine& /*engine*/) {}
     void Step(FramePhase /*phase*/) override {}
 
+    // Kept as set, fractions included; width and height count its whole pixels (none for a side that is
+    // not positive).
+    Vector2 size() const { return size_; }
+    void size(Vector2 value) { size_ = value; }
     std::int32_t width() const;
     std::int32_t height() const;
 
@@ -32,7 +39,7 @@ public:
     void orientation(ScreenOrientation value) { orientation_ = value; }
 
 private:
-    Engine& engine_;
+    Vector2 size_ = kDefaultSize;
     std::optional<Rect> safeArea_;
     ScreenOrientation orientation_ = ScreenOrientation::AutoRotation;
 };

@@ -9,7 +9,7 @@
 namespace platform {
 
 Navigation2D::Navigation2D(Engine& engine) : engine_(engine) {
-    engine.StepAt(FramePhase::Physics, *this);
+    engine.StepAt(FramePhase::Navigation, *this);
 }
 
 Navigation2D::~Navigation2D() {
@@ -26,7 +26,7 @@ Navigation2D& Navigation2D::Current() {
 }
 
 void Navigation2D::Step(FramePhase phase) {
-    if (phase != FramePhase::Physics) {
+    if (phase != FramePhase::Navigation) {
         return;
     }
     // Callbacks may switch agents on or off; those switched off during the step stand still.

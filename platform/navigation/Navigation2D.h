@@ -13,8 +13,8 @@ class Engine;
 class NavAgent2D;
 class WalkableArea2D;
 
-// Moves the navigation agents each frame in the physics phase, on scaled time, and knows the walkable
-// areas. Agents move in the order they were enabled.
+// Moves the navigation agents each frame in the navigation phase (before the trigger checks), on scaled
+// time, and knows the walkable areas. Agents move in the order they were enabled.
 class Navigation2D final : public EngineSystem {
 public:
     explicit Navigation2D(Engine& engine);

@@ -5,14 +5,11 @@
 #include <numbers>
 
 #include "platform/Engine.h"
-#include "platform/navigation/Navigation2D.h"
 #include "platform/physics2d/Collider2D.h"
 
 namespace platform {
 
 Physics2D::Physics2D(Engine& engine) {
-    // Agents move before the trigger checks of the same frame see them.
-    engine.System<Navigation2D>();
     engine.StepAt(FramePhase::Physics, *this);
 }
 

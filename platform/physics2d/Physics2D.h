@@ -24,8 +24,8 @@ class Engine;
 // objects, and the trigger checks of each frame. Nothing is simulated: colliders are where their objects'
 // transforms put them at the moment of the query (or of the step).
 //
-// It steps in the physics phase of the frame, after the navigation agents have moved (it makes sure the
-// navigation system steps first). Results name colliders in the order they were enabled where distances
+// It steps in the physics phase of the frame, which follows the navigation phase, so triggers see where
+// agents walked to in the same frame. Results name colliders in the order they were enabled where distances
 // tie. Queries see triggers too unless queriesHitTriggers is cleared.
 class Physics2D final : public EngineSystem {
 public:

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/Engine.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -105,13 +106,17 @@ PointerInput& PointerInput::Current() {
     return Engine::Current().System<PointerInput>();
 }
 
+Vector2 PointerInput::screenSize() const {
+    return engine_.System<Screen>().size();
+}
+
 std::int64_t PointerInput::CurrentFrame() const {
     const std::int64_t last = engine_.time().frameCount;
     return engine_.inFrame() ? last : last + 1;
 }
 
 std::vector<PointerInput::Hit> PointerInput::RaycastAll(Vector2 point) const {
-    RaycastWalk walk(point, screenSize_);
+    RaycastWalk walk(point, screenSize());
     std::vector<Scene*> scenes = engine_.loadedScenes();
     scenes.push_back(&engine_.persistentScene());
     for (const Scene* scene : scenes) {

@@ -33,7 +33,6 @@ class GameObject;
 // canvas group that does not block raycasts.
 class PointerInput final : public EngineSystem {
 public:
-    static constexpr Vector2 kDefaultScreenSize{1280.f, 720.f};
     static constexpr float kDragThreshold = 10.f;
 
     struct Hit {
@@ -46,9 +45,9 @@ public:
     static PointerInput& Current();
     void Step(FramePhase /*phase*/) override {}
 
-    Vector2 screenSize() const { return screenSize_; }
-    void screenSize(Vector2 value) { screenSize_ = value; }
-    ScreenRect RectOf(const GameObject& object) const { return UiGeometry::RectOf(object, screenSize_); }
+    // The screen's size (platform::Screen owns it).
+    Vector2 screenSize() const;
+    ScreenRect RectOf(const GameObject& object) const { return UiGeometry::RectOf(object, screenSize()); }
 
     // Scripted touch.
     void Down(Vector2 position);
@@ -80,7 +79,6 @@ private:
     void UpdateHover();
 
     Engine& engine_;
-    Vector2 screenSize_ = kDefaultScreenSize;
     Vector2 position_;
     Vector2 pressPosition_;
     bool held_ = false;

@@ -15,7 +15,6 @@
 #include "platform/device/Screen.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/storage/FileSystem.h"
-#include "platform/ui/PointerInput.h"
 #include "tests/framework_services/ServicesTest.h"
 
 namespace {
@@ -39,7 +38,7 @@ protected:
     }
 
     void SetScreen(float width, float height, std::optional<Rect> safeArea) {
-        engine().System<platform::PointerInput>().screenSize({width, height});
+        screen().size({width, height});
         screen().safeArea(safeArea);
     }
 

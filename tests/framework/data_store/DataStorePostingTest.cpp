@@ -45,6 +45,8 @@ using platform::Time;
 // Queued posts on the scripted transport: every frame is the same, whatever the machine.
 class DataStorePostingTest : public DataStoreServerFixture {
 protected:
+    using DataStoreServerFixture::DataStoreServerFixture;
+
     void SetUp() override {
         StartNetworkOn(transport, "https://api.example");
         StartStore("https://api.example");
@@ -128,13 +130,36 @@ TEST_F(DataStorePostingTest, EachReplyThatSaysTheDataChangedElsewhereBringsUpOne
     transport->Once(HttpMethod::Post, "/api/user-data", ScriptedHttpReply::Status(500));
     transport->Once(HttpMethod::Post, "/api/user-data",
                     ScriptedHttpReply::Status(400, FakeUserDataRoute::ReplyBody(std::nullopt, "3001")));
-    for (int i = 0; i < 4; ++i) {
+    transport->Once(HttpMethod::Post, "/api/user-data",
+                    ScriptedHttpReply::Status(200, FakeUserDataRoute::ReplyBody(std::nullopt, "1003")));
+    transport->Once(HttpMethod::Post, "/api/user-data",
+                    ScriptedHttpReply::Status(200, FakeUserDataRoute::ReplyBody(std::nullopt, "")));
+    for (int i = 0; i < 6; ++i) {
         SaveAndPost(SaveDoc{"n", i});
     }
     RunFrames(5);
 
     EXPECT_EQ(Notices(), 2u);
-    EXPECT_EQ(store().LoadFromLocal<SaveDoc>(kSaveKey, SaveDoc{}).value().level, 3);
+    EXPECT_EQ(store().LoadFromLocal<SaveDoc>(kSaveKey, SaveDoc{}).value().level, 5);
+}
+
+// The store alone, without the UI manager's start: the notice's template is missing.
+class DataStorePostingWithoutNoticeTest : public DataStorePostingTest {
+protected:
+    DataStorePostingWithoutNoticeTest() : DataStorePostingTest(false) {}
+};
+
+TEST_F(DataStorePostingWithoutNoticeTest, ADataChangedReplyShowsNothingWhenTheNoticeIsMissing) {
+    transport->Once(HttpMethod::Post, "/api/user-data",
+                    ScriptedHttpReply::Status(200, FakeUserDataRoute::ReplyBody(std::nullopt, "3001")));
+    const platform::LogCapture log;
+    SaveAndPost(SaveDoc{"n", 1});
+    RunFrames(5);
+
+    EXPECT_EQ(Notices(), 0u);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, DataStoreManager::kServerDataChangeNoticePath));
+    SaveAndPost(SaveDoc{"n", 2});
+    EXPECT_EQ(store().LoadFromLocal<SaveDoc>(kSaveKey, SaveDoc{}).value().level, 2);
 }
 
 TEST_F(DataStorePostingTest, ThePeriodicFlushPostsEveryKeyWithASnapshotEveryFiveMinutesOfUnscaledTime) {

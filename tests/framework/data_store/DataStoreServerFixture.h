@@ -9,6 +9,7 @@
 
 #include "framework/Managers.h"
 #include "framework/data_store/DataStoreManager.h"
+#include "framework/ui/FrameworkPopupTemplates.h"
 #include "framework/ui/PopupServerDataChangeNotice.h"
 #include "platform/scene/Object.h"
 #include "platform/storage/FileSystem.h"
@@ -36,6 +37,14 @@ inline std::string PlainBody(const std::string& document, std::int32_t forceUpda
 // default the endpoint keys are the save ("api/user-data") and "profile" ("api/profile").
 class DataStoreServerFixture : public NetworkFixture {
 protected:
+    // The framework's popups are registered as the UI manager's start registers them in the app, before
+    // the store starts; the store itself knows the notice only by its path.
+    explicit DataStoreServerFixture(bool frameworkTemplates = true) {
+        if (frameworkTemplates) {
+            OrvaneLib::FrameworkPopupTemplates::Register(engine().templates());
+        }
+    }
+
     OrvaneLib::DataStoreManager& store() { return *OrvaneLib::DataStoreManager::Instance(); }
     RecordingBackend& backend() { return *backend_; }
 

@@ -8,6 +8,7 @@
 #include "framework/ui/UICanvasImpl.h"
 #include "framework/ui/UIManager.h"
 #include "platform/Log.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/PointerInput.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -148,7 +148,7 @@ TEST_P(LoadingOverlayScreenTest, TwoFramesAfterItIsMadeTheScalerTakesItsResoluti
     const CanvasScaler& scaler = *overlay().gameObject().GetComponent<CanvasScaler>();
     const Vector2 before = scaler.referenceResolution();
     // The size of the frame it is read in counts, not the size at the start.
-    engine().System<platform::PointerInput>().screenSize(GetParam().screen);
+    engine().System<platform::Screen>().size(GetParam().screen);
     engine().Step();
     EXPECT_EQ(scaler.referenceResolution(), before);
     engine().Step();

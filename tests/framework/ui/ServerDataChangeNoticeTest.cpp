@@ -2,11 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <ostream>
-#include <string>
-
-#include "framework/network/NetworkModel.h"
+#include "framework/ui/FrameworkPopupTemplates.h"
 #include "framework/ui/UIManager.h"
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
@@ -18,61 +14,29 @@
 
 namespace {
 
-using OrvaneLib::NetworkModel;
 using OrvaneLib::PopupServerDataChangeNotice;
 
-std::optional<NetworkModel::BaseResponseDto> ReplyWithCode(std::string code) {
-    NetworkModel::BaseResponseDto reply;
-    reply.Code = std::move(code);
-    return reply;
-}
-
+// The notice as the data store makes it: from its registered template, by path.
 class ServerDataChangeNoticeTest : public campz::test::EngineFixture {
 protected:
+    ServerDataChangeNoticeTest() { OrvaneLib::FrameworkPopupTemplates::Register(engine().templates()); }
+
     static std::size_t Notices() {
         return platform::Object::FindObjectsByType<PopupServerDataChangeNotice>().size();
     }
     static PopupServerDataChangeNotice& Show() {
-        platform::GameObject* shown = PopupServerDataChangeNotice::ShowIfDataChanged(ReplyWithCode("3001"));
+        platform::GameObject* shown =
+            platform::Object::Instantiate(PopupServerDataChangeNotice::kResourcePath);
         return *shown->GetComponent<PopupServerDataChangeNotice>();
     }
 };
 
-struct ReplyCase {
-    const char* name;
-    std::optional<NetworkModel::BaseResponseDto> reply;
-    bool shows;
-};
-
-void PrintTo(const ReplyCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class ServerDataChangeNoticeReplyTest : public ServerDataChangeNoticeTest,
-                                        public ::testing::WithParamInterface<ReplyCase> {};
-
-TEST_P(ServerDataChangeNoticeReplyTest, OnlyAReplyWithTheDataChangedCodeShowsTheNotice) {
-    platform::GameObject* shown = PopupServerDataChangeNotice::ShowIfDataChanged(GetParam().reply);
-    EXPECT_EQ(shown != nullptr, GetParam().shows);
-    EXPECT_EQ(Notices(), GetParam().shows ? 1u : 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Replies, ServerDataChangeNoticeReplyTest,
-                         ::testing::Values(ReplyCase{"DataChanged", ReplyWithCode("3001"), true},
-                                           ReplyCase{"Success", ReplyWithCode("0"), false},
-                                           ReplyCase{"Maintenance", ReplyWithCode("1003"), false},
-                                           ReplyCase{"NoCode", ReplyWithCode(""), false},
-                                           ReplyCase{"EmptyReply", std::nullopt, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(ServerDataChangeNoticeTest, EachReplyThatAsksShowsOneInTheCurrentScene) {
+TEST_F(ServerDataChangeNoticeTest, EachOneIsMadeInTheCurrentSceneAndGoesWithIt) {
     engine().sceneRegistry().Register("Lobby Main", [](platform::Scene&) {});
     engine().sceneRegistry().Register("Play Search", [](platform::Scene&) {});
     platform::SceneManager::LoadScene("Lobby Main");
     Show();
     Show();
-    EXPECT_EQ(Notices(), 2u);
-    EXPECT_EQ(PopupServerDataChangeNotice::ShowIfDataChanged(ReplyWithCode("0")), nullptr);
     EXPECT_EQ(Notices(), 2u);
 
     platform::SceneManager::LoadScene("Play Search");

@@ -19,7 +19,7 @@ TEST_F(CanvasPixelRectTest, ARootCanvasCoversTheScreenAndANestedOneItsOwnRectang
 
     EXPECT_EQ(root.pixelRect(), (Rect{0.f, 0.f, 1280.f, 720.f}));
     EXPECT_EQ(nested.pixelRect(), (Rect{640.f, 360.f, 200.f, 100.f}));
-    pointer().screenSize({1080.f, 1920.f});
+    screen().size({1080.f, 1920.f});
     EXPECT_EQ(root.pixelRect(), (Rect{0.f, 0.f, 1080.f, 1920.f}));
 }
 

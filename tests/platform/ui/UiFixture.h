@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/device/Screen.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -16,6 +17,7 @@ namespace campz::test {
 class UiFixture : public EngineFixture {
 public:  // table-driven cases build their scenes through these
     platform::PointerInput& pointer() { return engine().System<platform::PointerInput>(); }
+    platform::Screen& screen() { return engine().System<platform::Screen>(); }
 
     platform::Canvas& MakeCanvas(const std::string& name, int sortingOrder = 0) {
         auto& canvas = platform::GameObject::Create(name).AddComponent<platform::Canvas>();
@@ -41,8 +43,7 @@ public:  // table-driven cases build their scenes through these
 
     // A full-screen picture (a dim or a cover) that takes touches.
     static platform::Image& MakeCover(const std::string& name, platform::GameObject& parent) {
-        return MakeRect(name, parent, {}, platform::PointerInput::kDefaultScreenSize)
-            .AddComponent<platform::Image>();
+        return MakeRect(name, parent, {}, platform::Screen::kDefaultSize).AddComponent<platform::Image>();
     }
 
     std::vector<std::string> clicks;

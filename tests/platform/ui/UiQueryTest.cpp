@@ -33,7 +33,7 @@ TEST_F(UiQueries, RectanglesFollowParentsCentresScalesAndPivots) {
     // Anchored at the panel's centre plus (10, 20) in screen units; 20×60; hangs down from its corner.
     EXPECT_EQ(pointer().RectOf(corner), (ScreenRect{{750.f, 260.f}, {770.f, 320.f}}));
 
-    pointer().screenSize({720.f, 1280.f});
+    screen().size({720.f, 1280.f});
     EXPECT_EQ(pointer().RectOf(panel).center(), (Vector2{460.f, 580.f}));
 }
 
