@@ -41,14 +41,20 @@ public:
         if (T* found = _instance.get()) {
             return found;
         }
+        return MakeInstance();
+    }
+
+protected:
+    ComponentSingleton() = default;
+
+    // Under _lock: a T on a new persistent object "(Singleton) <full name of T>", which becomes the
+    // instance.
+    static T* MakeInstance() {
         platform::GameObject& object = CreateSingletonObject(FullTypeName<T>());
         _instance = object.AddComponent<T>();
         platform::Object::DontDestroyOnLoad(object);
         return _instance.get();
     }
-
-protected:
-    ComponentSingleton() = default;
 
     static inline platform::Ref<T> _instance;
     static inline std::recursive_mutex _lock;
