@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/GuardedCall.h"
+
 namespace platform {
 
 // Keeps one handler subscribed while alive; dropping or resetting it unsubscribes. Move-only.
@@ -60,13 +62,14 @@ public:
     }
 
     void Invoke(Args... args) const {
-        // A snapshot, so handlers may change the list; a handler removed meanwhile is skipped.
-        const std::vector<Entry> snapshot = state_->entries;
-        for (const Entry& entry : snapshot) {
-            if (IsSubscribed(entry.id)) {
-                (*entry.handler)(args...);
-            }
-        }
+        ForEachHandler([&](const Handler& handler) { handler(args...); });
+    }
+
+    // Invoke for events whose handlers must not decide the raiser's outcome: a handler's failure is
+    // logged as "<describe()> failed: <reason>" and the handlers after it still run.
+    template <class Describe>
+    void InvokeGuarded(Describe&& describe, Args... args) const {
+        ForEachHandler([&](const Handler& handler) { GuardedCall(describe, [&] { handler(args...); }); });
     }
 
     std::size_t count() const { return state_->entries.size(); }
@@ -81,6 +84,17 @@ private:
         std::uint64_t nextId = 0;
         std::vector<Entry> entries;
     };
+
+    template <class Call>
+    void ForEachHandler(Call&& call) const {
+        // A snapshot, so handlers may change the list; a handler removed meanwhile is skipped.
+        const std::vector<Entry> snapshot = state_->entries;
+        for (const Entry& entry : snapshot) {
+            if (IsSubscribed(entry.id)) {
+                call(*entry.handler);
+            }
+        }
+    }
 
     bool IsSubscribed(std::uint64_t id) const {
         for (const Entry& e : state_->entries) {
