@@ -189,7 +189,9 @@ void NetworkWebRequest::ReportProgress() {
     if (!item.progressCallback) {
         return;
     }
-    const float progress = transport()->DownloadProgress(inFlight_->id).value_or(0.f);
+    const std::optional<platform::HttpDownloadProgress> received =
+        transport()->DownloadProgress(inFlight_->id);
+    const float progress = received ? received->fraction : 0.f;
     Guarded(item, "progress callback", [&item, progress] { item.progressCallback(progress); });
 }
 

@@ -167,13 +167,13 @@ bool ScriptedHttpTransport::Cancel(HttpTransferId id) {
     return stopped;
 }
 
-std::optional<float> ScriptedHttpTransport::DownloadProgress(HttpTransferId id) const {
+std::optional<HttpDownloadProgress> ScriptedHttpTransport::DownloadProgress(HttpTransferId id) const {
     const bool pending =
         std::any_of(pending_.begin(), pending_.end(), [id](const Pending& entry) { return entry.id == id; });
     if (pending) {
-        return 0.f;
+        return HttpDownloadProgress{};
     }
-    return finished_.Contains(id) ? std::optional<float>(1.f) : std::nullopt;
+    return finished_.QueuedProgress(id);
 }
 
 std::vector<HttpTransferId> ScriptedHttpTransport::hanging() const {

@@ -68,7 +68,7 @@ public:
     HttpTransferId Start(HttpRequest request, Completion completion) override;
     void Poll() override;
     bool Cancel(HttpTransferId id) override;
-    std::optional<float> DownloadProgress(HttpTransferId id) const override;
+    std::optional<HttpDownloadProgress> DownloadProgress(HttpTransferId id) const override;
     std::size_t inFlight() const override { return pending_.size() + finished_.size(); }
 
     // Blocking: records the request and answers at once. A hanging answer, or a delay that reaches

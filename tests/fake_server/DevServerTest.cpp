@@ -25,8 +25,8 @@ struct Reply {
 // A dev server on a free port, and plain requests to it.
 class DevServerRules : public ::testing::Test {
 protected:
-    std::unique_ptr<DevServer> Start() {
-        auto server = std::make_unique<DevServer>(DevServer::Options{0, statePath(), {}});
+    std::unique_ptr<DevServer> Start(std::filesystem::path bundles = {}) {
+        auto server = std::make_unique<DevServer>(DevServer::Options{0, statePath(), {}, std::move(bundles)});
         EXPECT_TRUE(server->listening());
         return server;
     }
@@ -101,6 +101,24 @@ TEST_F(DevServerRules, EveryRouteButSignInAndTheClockWantsATokenItIssued) {
         EXPECT_EQ(Send(*server, route.method, route.path, "not-issued", route.body).status, 401) << name;
         EXPECT_EQ(Send(*server, route.method, route.path, token, route.body).status, 200) << name;
     }
+}
+
+TEST_F(DevServerRules, ABundleFolderIsServedToAnyoneUnderTheStorePrefixAndNothingElseOpensUp) {
+    ASSERT_TRUE(platform::FileSystem::WriteAtomic(dir.path() / "bundles/live/catalog.json",
+                                                  R"({"catalogVersion":"1"})"));
+    const std::string store(DevServer::kBundleStorePrefix);
+    {
+        const auto server = Start(dir.path() / "bundles");
+        const Reply catalog = Send(*server, "GET", store + "/live/catalog.json");
+        EXPECT_EQ(catalog.status, 200);
+        ASSERT_TRUE(catalog.body);
+        EXPECT_EQ((*catalog.body)["catalogVersion"], "1");
+        EXPECT_EQ(Send(*server, "GET", store + "/live/none.bundle").status, 404);
+        EXPECT_EQ(Send(*server, "POST", store + "/live/catalog.json", "", "{}").status, 401);
+        EXPECT_EQ(Send(*server, "GET", "/api/user-data").status, 401);
+    }
+    const auto withoutStore = Start();
+    EXPECT_EQ(Send(*withoutStore, "GET", store + "/live/catalog.json").status, 401);
 }
 
 TEST_F(DevServerRules, TokensAreRandomAndNeverRepeat) {

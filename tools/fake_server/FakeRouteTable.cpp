@@ -43,9 +43,15 @@ FakeReply FakeRouteTable::Dispatch(const FakeRequest& request) const {
     {
         const std::lock_guard lock(mutex_);
         guard = guard_;
-        const auto route = std::find_if(routes_.begin(), routes_.end(), [&](const Route& candidate) {
+        const auto matches = [&](const Route& candidate) {
             return candidate.method == request.method && PathMatches(candidate.path, request.path);
+        };
+        auto route = std::find_if(routes_.begin(), routes_.end(), [&](const Route& candidate) {
+            return candidate.path.find('*') == std::string::npos && matches(candidate);
         });
+        if (route == routes_.end()) {
+            route = std::find_if(routes_.begin(), routes_.end(), matches);
+        }
         if (route != routes_.end()) {
             handler = route->handler;
         }
@@ -73,6 +79,9 @@ bool FakeRouteTable::PathMatches(std::string_view pattern, std::string_view path
         const auto pathEnd = path.find('/', 1);
         const std::string_view patternSegment = pattern.substr(0, patternEnd);
         const std::string_view pathSegment = path.substr(0, pathEnd);
+        if (patternSegment == "/**" && patternEnd == std::string_view::npos) {
+            return pathSegment.size() > 1;
+        }
         const bool wildcard = patternSegment == "/*" && pathSegment.size() > 1;
         if (!wildcard && patternSegment != pathSegment) {
             return false;

@@ -14,7 +14,9 @@ namespace campz::fake {
 
 // The routes of a fake server, apart from any socket code so that one table can serve a test's
 // server and a standalone one. A route is a method and a path; a path segment "*" matches any one
-// segment ("/api/received-mails/*"). A guard, when one is set, sees every request first: that is where
+// segment ("/api/received-mails/*"), and a last segment "**" one or more ("/cdn/**"). A route without
+// wildcards comes before those with them, so a test can put one path of a wildcard route aside. A
+// guard, when one is set, sees every request first: that is where
 // a stricter server (the dev server's token rule) puts what a test's server leaves out. Safe to change
 // from a test while a server thread dispatches.
 class FakeRouteTable {
@@ -32,9 +34,9 @@ public:
     // Replaces the guard; an empty one removes it.
     void SetGuard(Guard guard);
 
-    // The guard's reply when it gives one, else the reply of the first route that matches, in the order
-    // added: 404 when none does, 500 when the guard or the handler throws. Both run outside the table's
-    // lock, so they may block.
+    // The guard's reply when it gives one, else the reply of the route that matches (one without
+    // wildcards first, else the first in the order added): 404 when none does, 500 when the guard or
+    // the handler throws. Both run outside the table's lock, so they may block.
     FakeReply Dispatch(const FakeRequest& request) const;
 
     static bool PathMatches(std::string_view pattern, std::string_view path);

@@ -46,7 +46,8 @@ public:
     }
     void Poll() override { inner_.Poll(); }
     bool Cancel(platform::HttpTransferId id) override { return inner_.Cancel(id); }
-    std::optional<float> DownloadProgress(platform::HttpTransferId id) const override {
+    std::optional<platform::HttpDownloadProgress> DownloadProgress(
+        platform::HttpTransferId id) const override {
         return inner_.DownloadProgress(id);
     }
     std::size_t inFlight() const override { return inner_.inFlight(); }

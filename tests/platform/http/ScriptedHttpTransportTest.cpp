@@ -173,7 +173,7 @@ TEST_F(ScriptedHttpTransportTest, ACancelledRequestNeverCompletes) {
     const auto hanging =
         transport.Start(Request(HttpMethod::Get, "/hang"), [&](HttpResponse) { called = true; });
     const auto ready = transport.Start(Request(HttpMethod::Get, "/ok"), [&](HttpResponse) { called = true; });
-    EXPECT_EQ(transport.DownloadProgress(hanging), 0.f);
+    EXPECT_EQ(transport.DownloadProgress(hanging), platform::HttpDownloadProgress{});
     EXPECT_TRUE(transport.Cancel(hanging));
     EXPECT_TRUE(transport.Cancel(ready));
     EXPECT_FALSE(transport.Cancel(ready));
