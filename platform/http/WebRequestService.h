@@ -35,7 +35,7 @@ public:
 
     void Step(FramePhase phase) override;
 
-    // Replaces the transport (for tests); requests already out stay on the old one and never complete.
+    // Replaces the transport (for tests); requests already out on the old one stop and end cancelled.
     void UseTransport(std::shared_ptr<HttpTransport> transport);
 
     // Sends the request; the task ends with the whole exchange's response, whatever its status. A

@@ -65,16 +65,20 @@ TEST_F(WebRequests, TheRequestGoesAsGivenAndItsResponseArrivesWithTheFramesPoll)
 }
 
 // Awaits one reply, then sends the next from its continuation: that runs after the poll, not inside it.
-Task<std::vector<int>> TwoInARow(platform::WebRequestService& service) {
-    const HttpResponse first = co_await service.Send(Post("https://api.test/one"));
-    const HttpResponse second = co_await service.Send(Post("https://api.test/two"));
+Task<std::vector<int>> TwoInARow() {
+    const Task<HttpResponse> sendingFirst =
+        platform::WebRequestService::Current().Send(Post("https://api.test/one"));
+    const HttpResponse first = co_await sendingFirst;
+    const Task<HttpResponse> sendingSecond =
+        platform::WebRequestService::Current().Send(Post("https://api.test/two"));
+    const HttpResponse second = co_await sendingSecond;
     co_return std::vector<int>{first.statusCode, second.statusCode};
 }
 
 TEST_F(WebRequests, ACodeResumedByAResponseMaySendAgain) {
     transport->On(HttpMethod::Post, "/one", ScriptedHttpReply::Status(200));
     transport->On(HttpMethod::Post, "/two", ScriptedHttpReply::Status(500));
-    Task<std::vector<int>> both = TwoInARow(service());
+    Task<std::vector<int>> both = TwoInARow();
     RunUntil([&] { return both.IsCompleted(); }, 5);
     EXPECT_EQ(both.Result(), (std::vector<int>{200, 500}));
 }
