@@ -170,6 +170,7 @@ void Engine::Step() {
 
     AdvanceLoads();
     waits_.ResumeDue(WaitScheduler::List::Tasks, time_);
+    RunSystems(FramePhase::WebRequests);
     RunSystems(FramePhase::Navigation);
     RunSystems(FramePhase::Physics);
     RunUpdates();

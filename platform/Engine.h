@@ -53,8 +53,9 @@ struct EngineConfig {
 // and runs frames. One engine is current at a time (the app's, or a test's); the static facades of the
 // object model (Object, GameObject, Time, SceneManager) reach it through Current().
 //
-// Each frame: main-thread posts → clocks → due task waits → navigation step → physics step → Start/Update
-// → timed routines and invokes → tweens → LateUpdate → deferred destroys → pending scene switch.
+// Each frame: main-thread posts → clocks → due task waits → web replies → navigation step → physics step →
+// Start/Update → timed routines and invokes → tweens → LateUpdate → deferred destroys → pending scene
+// switch.
 class Engine {
 public:
     explicit Engine(EngineConfig config = {});

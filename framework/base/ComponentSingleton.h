@@ -34,14 +34,25 @@ public:
             return nullptr;
         }
         const std::lock_guard guard(_lock);
+        if (T* existing = ExistingInstance()) {
+            return existing;
+        }
+        return MakeInstance();
+    }
+
+    // The live instance without making one: the stored one, else an active T in the loaded scenes (which
+    // Instance() would find too, so it is kept); null when there is none or the app is not playing. For
+    // callers that act only while the manager exists.
+    static T* ExistingInstance() {
+        if (!SingletonsAvailable()) {
+            return nullptr;
+        }
+        const std::lock_guard guard(_lock);
         if (T* live = _instance.get()) {
             return live;
         }
         _instance = platform::Object::FindFirstObjectByType<T>();
-        if (T* found = _instance.get()) {
-            return found;
-        }
-        return MakeInstance();
+        return _instance.get();
     }
 
 protected:

@@ -7,6 +7,7 @@
 #include "framework/network/InternetReachability.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/http/HttpHeaders.h"
 #include "platform/http/HttpUrl.h"
 
 namespace OrvaneLib {
@@ -128,7 +129,7 @@ void NetworkWebRequest::RunCo() {
     }
     platform::HttpRequest request = BuildRequest(item);
     if (const std::optional<std::string> token = BearerTokenFor(item.url)) {
-        if (!FitsInHeader(*token)) {
+        if (!platform::HttpHeaders::FitsInValue(*token)) {
             Finish(item, std::nullopt);
             return;
         }
