@@ -51,7 +51,13 @@ public:
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    void RaiseFocus(bool focused) { focusChanged.Invoke(focused); }
+    // Whether the app has the focus, as its last focus event said; true until one says otherwise.
+    bool hasFocus() const { return hasFocus_; }
+
+    void RaiseFocus(bool focused) {
+        hasFocus_ = focused;
+        focusChanged.Invoke(focused);
+    }
     void RaisePause(bool paused) { pauseChanged.Invoke(paused); }
     void RaiseQuit() { quitting.Invoke(); }
 
@@ -74,6 +80,7 @@ private:
     bool neverSleep_ = false;
     std::int32_t targetFrameRate_ = -1;
     bool quitRequested_ = false;
+    bool hasFocus_ = true;
 };
 
 }  // namespace platform
