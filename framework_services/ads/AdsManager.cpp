@@ -1,5 +1,7 @@
 #include "framework_services/ads/AdsManager.h"
 
+#include <fmt/format.h>
+
 #include <exception>
 #include <utility>
 
@@ -7,6 +9,7 @@
 #include "framework_services/ServiceImpl.h"
 #include "framework_services/ads/AdsNative.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/scene/Object.h"
 
 namespace OrvaneLib {
@@ -15,6 +18,7 @@ namespace {
 
 constexpr std::string_view kInterstitial = "interstitial";
 constexpr std::string_view kRewarded = "rewarded";
+constexpr std::string_view kLoadPhase = "load";
 
 // The unit id of the implementation the settings name: the host app's or the native one.
 std::string UnitIdOf(const OrvaneLibSettings* settings, std::string OrvaneLibSettings::*tossId,
@@ -61,9 +65,23 @@ platform::Task<void> AdsManager::InitAsync(FocusHandler focusHandler) {
         co_return;
     }
     _impl.Set(impl);
-    // Whether the SDK reports itself ready changes nothing here.
+    const platform::Ref<AdsManager> self(this);
+    const platform::Ref<AdsNative> started(impl);
     platform::Task<bool> start = impl.InitAsync(EventSink(), _settings);
-    co_await start;
+    const bool ready = co_await start;
+    if (ready) {
+        co_return;
+    }
+    // An SDK that never answers must not hold the start-up: without it there are no adverts.
+    platform::Log::Warning(fmt::format(
+        "[AdsManager] The advertising SDK did not answer its start within {} ms; adverts stay off",
+        AdsNative::kStartLimitMs));
+    if (AdsManager* manager = self.get()) {
+        manager->_impl.reset();
+    }
+    if (AdsNative* dropped = started.get()) {
+        platform::Object::Destroy(dropped->gameObject());
+    }
 }
 
 AdsEventSink AdsManager::EventSink() const {
@@ -86,20 +104,29 @@ void AdsManager::PostAdEvent(const std::shared_ptr<platform::MainThreadQueue>& q
 void AdsManager::HandleAdEvent(const AdsEventData& e) {
     switch (e.Type) {
         case AdsEventType::Show:
+            kindsOnScreen_.insert(e.Kind);
             isAdWatching_ = true;
             if (_focusHandler) {
                 _focusHandler(false);
             }
             break;
         case AdsEventType::Dismissed:
+            kindsOnScreen_.erase(e.Kind);
             EndAdWatching();
             if (e.Kind == kInterstitial) {
                 _onInterstitialAdCompleted.Invoke(e.AdUnitId);
             }
             break;
         case AdsEventType::FailedToShow:
+            kindsOnScreen_.erase(e.Kind);
+            EndAdWatching();
+            break;
         case AdsEventType::Error:
-            // A preload's error belongs to no show, yet ends the watching all the same.
+            // A load's error belongs to no show. With none on screen it ends the watching all the same;
+            // under a running advert it would give the game its time and sound back.
+            if (e.Phase == kLoadPhase && !kindsOnScreen_.empty()) {
+                break;
+            }
             EndAdWatching();
             break;
         case AdsEventType::UserEarnedReward:
@@ -108,6 +135,7 @@ void AdsManager::HandleAdEvent(const AdsEventData& e) {
             }
             break;
         case AdsEventType::Timeout:
+            kindsOnScreen_.erase(e.Kind);
             EndAdWatching();
             _onAdTimeout.Invoke(e);
             break;

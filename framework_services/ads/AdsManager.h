@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -29,9 +30,10 @@ public:
     AdsManager();
 
     // Keeps the focus handler and the settings, makes the native implementation and, when the device
-    // supports adverts, waits for the SDK's start; otherwise drops the implementation with its child.
-    // The implementation's failure reaches the caller. Run again, it keeps an implementation it has and
-    // takes the new handler.
+    // supports adverts, waits for the SDK's start; otherwise drops the implementation with its child. An
+    // SDK that does not answer within the implementation's limit is dropped the same way, with a
+    // warning. The implementation's failure reaches the caller. Run again, it keeps an implementation it
+    // has and takes the new handler.
     platform::Task<void> InitAsync(FocusHandler focusHandler);
 
     bool IsAdWatching_Deprecated() const override { return isAdWatching_; }
@@ -76,6 +78,8 @@ private:
     const OrvaneLibSettings* Settings();
 
     bool isAdWatching_ = false;
+    // The kinds of advert on screen: from their Show until their Dismissed, FailedToShow or Timeout.
+    std::set<std::string> kindsOnScreen_;
     platform::Event<const AdsEventData&> _onAdTimeout;
     platform::Event<const std::string&> _onRewardedAdCompleted;
     platform::Event<const std::string&> _onInterstitialAdCompleted;

@@ -20,7 +20,7 @@ public:
     virtual ~IAdsImpl() = default;
 
     // Starts the SDK and keeps the sink and the settings (null when the asset is missing); true once the
-    // SDK is ready. No time limit: it waits as long as the SDK takes.
+    // SDK is ready, false when it did not answer in time.
     virtual platform::Task<bool> InitAsync(AdsEventSink onEvent,
                                            std::shared_ptr<const OrvaneLibSettings> settings) = 0;
     // Whether this device can show adverts at all.

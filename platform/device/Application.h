@@ -52,7 +52,13 @@ public:
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    void RaiseFocus(bool focused) { focusChanged.Invoke(focused); }
+    // Whether the app has the focus, as its last focus event said; true until one says otherwise.
+    bool hasFocus() const { return hasFocus_; }
+
+    void RaiseFocus(bool focused) {
+        hasFocus_ = focused;
+        focusChanged.Invoke(focused);
+    }
     void RaisePause(bool paused) { pauseChanged.Invoke(paused); }
     // The quit: the `quitting` handlers in subscription order, then the hooks the engine installed. It
     // happens once: a second call, and a call from inside a handler or hook, does nothing. A handler that
@@ -83,6 +89,7 @@ private:
     bool quitRequested_ = false;
     bool quitRaised_ = false;
     std::function<void()> quitHooks_;
+    bool hasFocus_ = true;
 };
 
 }  // namespace platform

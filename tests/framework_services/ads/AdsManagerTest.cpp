@@ -3,65 +3,81 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "framework/Managers.h"
 #include "framework_services/ads/AdsNative.h"
+#include "platform/Log.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/sdk/AdvertSdk.h"
 #include "platform/storage/FileSystem.h"
-#include "tests/framework_services/ServicesTest.h"
+#include "tests/framework_services/ads/AdsTest.h"
 
 namespace {
 
+using campz::test::RecordingOverlay;
 using OrvaneLib::AdsEventData;
 using OrvaneLib::AdsEventType;
 using OrvaneLib::AdsManager;
+using platform::AdvertLoadScript;
 using platform::AdvertSdk;
 using platform::AdvertSdkCall;
+using platform::AdvertShowScript;
 
-// The framework's loading overlay, counting what it is asked.
-class RecordingOverlay final : public platform::Behaviour, public OrvaneLib::IUIManager {
-public:
-    void OpenLoading() override { ++opens; }
-    void CloseLoading() override { ++closes; }
-    int opens = 0;
-    int closes = 0;
-};
-
-class Ads : public campz::test::ServicesTest {
+class Ads : public campz::test::AdsTest {
 protected:
-    Ads() : ServicesTest(campz::test::EngineFixtureOptions{.privateResources = true}) {}
-
     void SetUp() override {
         RecordingOverlay& overlay = platform::GameObject::Create("Overlay").AddComponent<RecordingOverlay>();
+        overlay.timeline = &timeline_;
         overlay_ = overlay;
         OrvaneLib::Managers::Instance()->_ui.Set(overlay);
     }
 
-    AdvertSdk& sdk() { return engine().System<AdvertSdk>(); }
     AdsManager& manager() { return *AdsManager::Instance(); }
     RecordingOverlay& overlay() { return *overlay_; }
 
+    // Notes each focus report; on the main thread only.
     OrvaneLib::FocusHandler RecordFocus() {
-        return [this](bool isFocus) { focus_.push_back(isFocus); };
+        return [this](bool isFocus) {
+            EXPECT_TRUE(engine().IsMainThread());
+            focus_.push_back(isFocus);
+            timeline_.push_back(isFocus ? "focus true" : "focus false");
+        };
     }
 
     void WatchCompletions() {
         AdsManager& m = manager();
-        links_.push_back(
-            m.OnAdTimeout().Subscribe([this](const AdsEventData& e) { timeouts_.push_back(e); }));
-        links_.push_back(
-            m.OnRewardedAdCompleted().Subscribe([this](const std::string& id) { rewarded_.push_back(id); }));
-        links_.push_back(m.OnInterstitialAdCompleted().Subscribe(
-            [this](const std::string& id) { interstitial_.push_back(id); }));
+        links_.push_back(m.OnAdTimeout().Subscribe([this](const AdsEventData& e) {
+            EXPECT_TRUE(engine().IsMainThread());
+            timeouts_.push_back(e);
+        }));
+        links_.push_back(m.OnRewardedAdCompleted().Subscribe([this](const std::string& id) {
+            EXPECT_TRUE(engine().IsMainThread());
+            rewarded_.push_back(id);
+            timeline_.push_back("rewarded " + id);
+        }));
+        links_.push_back(m.OnInterstitialAdCompleted().Subscribe([this](const std::string& id) {
+            EXPECT_TRUE(engine().IsMainThread());
+            interstitial_.push_back(id);
+            timeline_.push_back("interstitial " + id);
+        }));
+    }
+
+    // The manager started over a device with adverts and the unit ids of the settings.
+    void StartWithAdverts(OrvaneLib::FocusHandler focus = nullptr) {
+        ShipUnitIds();
+        sdk().supported(true);
+        Finish(manager().InitAsync(focus ? std::move(focus) : RecordFocus()));
+        WatchCompletions();
     }
 
     std::vector<bool> focus_;
+    std::vector<std::string> timeline_;
     std::vector<AdsEventData> timeouts_;
     std::vector<std::string> rewarded_;
     std::vector<std::string> interstitial_;
@@ -108,10 +124,10 @@ TEST_F(Ads, WithAnAdvertSdkTheStartWaitsForTheSdkAndKeepsTheImplementation) {
     sdk().holdInitialization(true);
     const platform::Task<void> start = manager().InitAsync(RecordFocus());
     engine().RunFrames(10);
-    // No time limit: the start waits as long as the SDK takes to answer.
+    // Within its limit, the start waits for the SDK's answer.
     EXPECT_FALSE(start.IsCompleted());
     ASSERT_EQ(sdk().calls().size(), 1u);
-    EXPECT_EQ(sdk().calls().entries()[0].kind, AdvertSdkCall::Kind::Initialize);
+    EXPECT_EQ(sdk().calls()[0].kind, AdvertSdkCall::Kind::Initialize);
 
     sdk().ReleaseInitialization();
     Finish(start);
@@ -123,10 +139,12 @@ TEST_F(Ads, WithAnAdvertSdkTheStartWaitsForTheSdkAndKeepsTheImplementation) {
     EXPECT_EQ(ChildNames(manager()).size(), 1u);
     EXPECT_EQ(sdk().calls().size(), 1u);
 
-    // With an implementation, a show is covered by the overlay for as long as it runs.
-    Finish(manager().ShowRewardedAsync("rewarded"));
+    // With an implementation, a show is covered by the overlay for as long as it runs. This one finds
+    // no advert to load: the load's error closes the overlay, and so does the show's end.
+    EXPECT_FALSE(Finish(manager().ShowRewardedAsync("rewarded")));
+    Frames(2);
     EXPECT_EQ(overlay().opens, 1);
-    EXPECT_EQ(overlay().closes, 1);
+    EXPECT_EQ(overlay().closes, 2);
 }
 
 struct RoutingCase {
@@ -233,6 +251,141 @@ TEST_F(Ads, AdvertEventsAreHandledOnTheMainThreadInALaterFrame) {
         }
     }
     EXPECT_EQ(overlay().opens, 0);
+}
+
+struct ShowCase {
+    const char* name;
+    bool rewarded;
+    std::optional<AdvertShowScript> script;  // none: the load fails
+    bool answer;
+    std::vector<std::string> rewardedCompletions;
+    std::vector<std::string> interstitialCompletions;
+};
+
+class AdsShows : public Ads, public ::testing::WithParamInterface<ShowCase> {};
+
+TEST_P(AdsShows, AShowIsCoveredOnceTurnsFocusAwayAndBackAndRaisesOnlyItsOwnCompletion) {
+    const ShowCase& c = GetParam();
+    StartWithAdverts();
+    const char* unit = c.rewarded ? kRewardedUnit : kInterstitialUnit;
+    if (c.script) {
+        sdk().ScriptLoad(unit, AdvertLoadScript::Loads());
+        sdk().ScriptShow(unit, *c.script);
+    }
+    const platform::Task<bool> show = c.rewarded ? manager().ShowRewardedAsync("rewarded")
+                                                 : manager().ShowInterstitialAsync("interstitial");
+    EXPECT_EQ(Finish(show), c.answer);
+    Frames(2);
+
+    EXPECT_EQ(rewarded_, c.rewardedCompletions);
+    EXPECT_EQ(interstitial_, c.interstitialCompletions);
+    EXPECT_FALSE(manager().IsAdWatching_Deprecated());
+    EXPECT_EQ(overlay().opens, 1);
+    ASSERT_FALSE(timeline_.empty());
+    EXPECT_EQ(timeline_.front(), "overlay open");
+    EXPECT_EQ(timeline_.back(), "overlay close");
+    // Away at the show, back at its end; a failed load gives focus back just the same.
+    EXPECT_EQ(focus_, (c.script ? std::vector<bool>{false, true} : std::vector<bool>{true}));
+    if (c.script && !c.rewardedCompletions.empty()) {
+        // The reward is raised while the advert is still up.
+        EXPECT_EQ(std::vector<std::string>(timeline_.begin(), timeline_.begin() + 3),
+                  (std::vector<std::string>{"overlay open", "focus false", "rewarded unit-r"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ads, AdsShows,
+    ::testing::Values(
+        ShowCase{"RewardedWatched", true, AdvertShowScript::Watched(), true, {"unit-r"}, {}},
+        ShowCase{"RewardedClosedEarly", true, AdvertShowScript::ClosedEarly(), false, {}, {}},
+        ShowCase{"RewardedFailsToShow", true, AdvertShowScript::FailsToShow("no fill"), false, {}, {}},
+        ShowCase{"RewardedLoadFails", true, std::nullopt, false, {}, {}},
+        ShowCase{"InterstitialWatched", false, AdvertShowScript::Watched(), true, {}, {"unit-i"}},
+        ShowCase{"InterstitialClosedEarly", false, AdvertShowScript::ClosedEarly(), true, {}, {"unit-i"}},
+        ShowCase{"InterstitialLoadFails", false, std::nullopt, false, {}, {}}),
+    [](const ::testing::TestParamInfo<ShowCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Ads, AShowThatNeverEndsTimesOutOnceWhileTheFocusHandlerHoldsGameTimeStill) {
+    // As the framework's focus handling does: no game time while the app is away.
+    StartWithAdverts([this](bool isFocus) {
+        focus_.push_back(isFocus);
+        engine().timeScale(isFocus ? 1.f : 0.f);
+    });
+    sdk().ScriptLoad(kRewardedUnit, AdvertLoadScript::Loads());
+    sdk().ScriptShow(kRewardedUnit, AdvertShowScript::Hangs());
+    const platform::Task<bool> show = manager().ShowRewardedAsync("rewarded");
+    FramesUntil([&] { return manager().IsAdWatching_Deprecated(); });
+    EXPECT_EQ(engine().time().timeScale, 0.f);
+
+    EXPECT_FALSE(Finish(show));
+    Frames(2);
+    ASSERT_EQ(timeouts_.size(), 1u);
+    EXPECT_EQ(timeouts_[0].Kind, "rewarded");
+    EXPECT_EQ(timeouts_[0].Phase, "ensure_show");
+    EXPECT_EQ(timeouts_[0].Type, AdsEventType::Timeout);
+    EXPECT_EQ(timeouts_[0].Error, OrvaneLib::AdsNative::kShowTimeoutText);
+    EXPECT_EQ(timeouts_[0].AdUnitId, kRewardedUnit);
+    EXPECT_EQ(focus_, (std::vector<bool>{false, true}));
+    EXPECT_EQ(engine().time().timeScale, 1.f);
+    EXPECT_FALSE(manager().IsAdWatching_Deprecated());
+    EXPECT_EQ(overlay().opens, 1);
+    EXPECT_GE(overlay().closes, 1);
+    EXPECT_TRUE(rewarded_.empty());
+}
+
+TEST_F(Ads, ALoadErrorUnderARunningAdvertLeavesTheFlagTheFocusAndTheOverlayAlone) {
+    StartWithAdverts();
+    // On screen for a dozen frames; meanwhile an interstitial's load finds no advert.
+    AdvertShowScript longer{{{platform::AdvertShowStep::Kind::Opened, {}}}};
+    for (int i = 0; i < 10; ++i) {
+        longer.steps.push_back({platform::AdvertShowStep::Kind::Paid, {}});
+    }
+    longer.steps.push_back({platform::AdvertShowStep::Kind::Closed, {}});
+    sdk().ScriptLoad(kRewardedUnit, AdvertLoadScript::Loads());
+    sdk().ScriptShow(kRewardedUnit, longer);
+    const platform::Task<bool> show = manager().ShowRewardedAsync("rewarded");
+    FramesUntil([&] { return manager().IsAdWatching_Deprecated(); });
+    const int closes = overlay().closes;
+
+    EXPECT_FALSE(Finish(manager().LoadInterstitialAsync()));
+    Frames(2);
+    ASSERT_FALSE(show.IsCompleted());
+    EXPECT_TRUE(manager().IsAdWatching_Deprecated());
+    EXPECT_EQ(focus_, std::vector<bool>{false});
+    EXPECT_EQ(overlay().closes, closes);
+
+    EXPECT_FALSE(Finish(show));
+    Frames(2);
+    EXPECT_FALSE(manager().IsAdWatching_Deprecated());
+    EXPECT_EQ(focus_, (std::vector<bool>{false, true}));
+    EXPECT_GT(overlay().closes, closes);
+}
+
+TEST_F(Ads, AnSdkThatDoesNotAnswerItsStartIsDroppedWithAWarningAndAdvertsStayOff) {
+    sdk().supported(true);
+    sdk().holdInitialization(true);
+    platform::LogCapture log;
+    Finish(manager().InitAsync(RecordFocus()));
+    Frames(1);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "[AdsManager] The advertising SDK did not answer"));
+    EXPECT_TRUE(ChildNames(manager()).empty());
+
+    sdk().ReleaseInitialization();
+    EXPECT_FALSE(Finish(manager().LoadRewardedAsync()));
+    const platform::Task<bool> show = manager().ShowRewardedAsync("rewarded");
+    ASSERT_TRUE(show.IsCompleted());
+    EXPECT_FALSE(show.Result());
+    Frames(3);
+    EXPECT_EQ(overlay().opens, 0);
+    EXPECT_EQ(CallCount(AdvertSdkCall::Kind::Load), 0u);
+}
+
+TEST_F(Ads, AnErrorTheSdkRaisesAtItsStartReachesTheCaller) {
+    sdk().supported(true);
+    sdk().initializationFailure("the SDK could not start");
+    const platform::Task<void> start = manager().InitAsync(RecordFocus());
+    RunUntilWithPool([&] { return start.IsCompleted(); });
+    EXPECT_THROW(start.Result(), std::runtime_error);
 }
 
 struct SettingsCase {
