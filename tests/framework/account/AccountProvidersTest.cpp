@@ -229,10 +229,9 @@ TEST_F(AccountProviders, TheTossHostsKeyAnswerCompletesOnlyAnOpenRequest) {
     }
 
     OrvaneLib::AccountToss::AIT_GetUserKeyForGame("Account", "_OnGetUserKeyForGameEvent");
-    const auto& requests = engine().System<platform::TossHostBridge>().userKeyRequests().entries();
+    const auto requests = engine().System<platform::TossHostBridge>().CallsOf("AIT_GetUserKeyForGame");
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].gameObjectName, "Account");
-    EXPECT_EQ(requests[0].methodName, "_OnGetUserKeyForGameEvent");
+    EXPECT_EQ(requests[0].receiver, (platform::HostCallbackTarget{"Account", "_OnGetUserKeyForGameEvent"}));
 }
 
 // --- The native sign-in receiver ---
