@@ -18,6 +18,19 @@ namespace OrvaneLib {
 // Real time a host-app implementation waits for one answer of the host.
 inline constexpr std::int64_t kHostAnswerTimeoutMs = 10'000;
 
+// A frame-loop wait that ends once `answered` holds (tested once a frame) or `timeoutMs` of real time
+// has passed since the call, whichever comes first.
+inline platform::WaitAwaiter WaitForHostAnswer(std::function<bool()> answered,
+                                               platform::CancellationToken token,
+                                               std::int64_t timeoutMs = kHostAnswerTimeoutMs) {
+    const std::int64_t deadlineNs = platform::Engine::Current().time().realNs + timeoutMs * 1'000'000;
+    return platform::WaitUntil(
+        [answered = std::move(answered), deadlineNs] {
+            return answered() || platform::Engine::Current().time().realNs >= deadlineNs;
+        },
+        std::move(token));
+}
+
 // One request to the host app, in the pattern every host-app implementation shares: clear the pending
 // answer, call the bridge (which names the owner's object and the receiver that stores the answer in
 // `pending`), look once a frame until the answer is there, take it and clear it again.
@@ -34,37 +47,38 @@ template <class Owner, class T>
 platform::Task<T> HostAppRequestAsync(platform::Ref<Owner> owner, std::optional<T> Owner::*pending,
                                       bool Owner::*busy, std::function<void()> callBridge, T failed,
                                       std::string receiver, std::int64_t timeoutMs = kHostAnswerTimeoutMs) {
-    Owner* self = owner.get();
-    if (self == nullptr) {
-        throw platform::OperationCanceledException();
-    }
-    if (busy != nullptr) {
-        if (self->*busy) {
-            co_return failed;
+    platform::CancellationToken ownerGone;
+    {
+        Owner* const self = owner.get();
+        if (self == nullptr) {
+            throw platform::OperationCanceledException();
         }
-        self->*busy = true;
-    }
-    (self->*pending).reset();
-    try {
-        callBridge();
-    } catch (...) {
         if (busy != nullptr) {
-            self->*busy = false;
+            if (self->*busy) {
+                co_return failed;
+            }
+            self->*busy = true;
         }
-        throw;
+        (self->*pending).reset();
+        try {
+            callBridge();
+        } catch (...) {
+            if (busy != nullptr) {
+                self->*busy = false;
+            }
+            throw;
+        }
+        ownerGone = self->destroyCancellationToken();
     }
-    platform::Engine& engine = platform::Engine::Current();
-    const std::int64_t deadlineNs = engine.time().realNs + timeoutMs * 1'000'000;
-    platform::WaitAwaiter answered = platform::WaitUntil(
-        [owner, pending, deadlineNs] {
+    platform::WaitAwaiter answered = WaitForHostAnswer(
+        [owner, pending] {
             const Owner* waiting = owner.get();
-            return waiting == nullptr || (waiting->*pending).has_value() ||
-                   platform::Engine::Current().time().realNs >= deadlineNs;
+            return waiting == nullptr || (waiting->*pending).has_value();
         },
-        self->destroyCancellationToken());
+        ownerGone, timeoutMs);
     co_await answered;
 
-    self = owner.get();
+    Owner* const self = owner.get();
     if (self == nullptr) {
         throw platform::OperationCanceledException();
     }

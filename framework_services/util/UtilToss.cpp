@@ -65,13 +65,8 @@ platform::Task<void> UtilToss::InitAsync() {
     Bridge().AIT_InitSafeAreaWatcher(name, kOnSafeArea);
     Bridge().AIT_GetSafeArea(name, kOnInitSafeArea);
 
-    const std::int64_t deadlineNs =
-        platform::Engine::Current().time().realNs + kHostAnswerTimeoutMs * 1'000'000;
-    platform::WaitAwaiter answered = platform::WaitUntil(
-        [first, deadlineNs] {
-            return first.IsCompleted() || platform::Engine::Current().time().realNs >= deadlineNs;
-        },
-        destroyCancellationToken());
+    platform::WaitAwaiter answered =
+        WaitForHostAnswer([first] { return first.IsCompleted(); }, destroyCancellationToken());
     co_await answered;
     if (first.IsCompleted()) {
         // The first answer was applied when it came; an unusable one fails the start here.

@@ -108,6 +108,17 @@ TEST_F(SystemTossTest, StartAsksTheHostForThisObjectsMessagesAndEarlierMessagesA
     EXPECT_EQ(reports, std::vector<bool>{false});
 }
 
+TEST_F(SystemTossTest, TheHostsMessagesArriveThroughTheBridgeInALaterFrame) {
+    SystemToss& toss = MakeToss();
+    Start(toss);
+    auto& bridge = engine().System<platform::TossHostBridge>();
+    bridge.Send({"System", "_OnVisibilityChanged"}, kHidden);
+    EXPECT_TRUE(reports.empty());
+    engine().Step();
+    EXPECT_EQ(reports, std::vector<bool>{false});
+    EXPECT_TRUE(toss.wasHidden());
+}
+
 TEST_F(SystemTossTest, AFailingHandlerIsDroppedAndTheNextMessageStillCounts) {
     SystemToss& toss = MakeToss();
     int calls = 0;
