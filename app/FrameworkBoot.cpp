@@ -74,8 +74,7 @@ platform::Task<void> FrameworkBoot::RunAsync(Report report) {
     }
     KeepBootRecord(report);
 
-    platform::Engine& engine = platform::Engine::Current();
-    engine.application().RaiseQuit();
-    engine.application().Quit();
+    // The engine's loop raises the quit at the end of this frame.
+    platform::Engine::Current().application().Quit();
     report("quit");
 }

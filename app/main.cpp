@@ -8,13 +8,11 @@
 //             http://127.0.0.1:8710, the dev server's default)
 // --target    what the app runs as (default: $CAMPZ_TARGET, else android): the services make that
 //             target's implementations, and the app reports its platform name
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "app/FrameworkBoot.h"
 #include "framework/OrvaneLibSettings.h"
@@ -50,17 +48,14 @@ bool OverrideServer(platform::Engine& engine, const std::string& server) {
     return true;
 }
 
-// Frames at about 60 a second until the boot has ended and the quit was asked for.
-void RunFrames(platform::Engine& engine, const platform::Task<void>& boot) {
-    constexpr auto kFrame = std::chrono::microseconds(16'667);
-    auto next = std::chrono::steady_clock::now();
-    while (!boot.IsCompleted() || !engine.application().quitRequested()) {
-        engine.Step();
-        if (boot.IsFaulted()) {
-            return;
-        }
-        next += kFrame;
-        std::this_thread::sleep_until(next);
+// The boot, and a quit when it fails, so that the loop ends then too.
+platform::Task<void> BootAsync() {
+    platform::Task<void> boot = FrameworkBoot::RunAsync(&Report);
+    try {
+        co_await boot;
+    } catch (...) {
+        platform::Engine::Current().application().Quit();
+        throw;
     }
 }
 
@@ -104,8 +99,12 @@ int main(int argc, char** argv) {
     }
     OrvaneLib::InstallFrameworkServices();
 
-    const platform::Task<void> boot = FrameworkBoot::RunAsync(&Report);
-    RunFrames(engine, boot);
+    const platform::Task<void> boot = BootAsync();
+    engine.Run();
+    if (!boot.IsCompleted()) {
+        // Something quit the app before the boot was through.
+        return 0;
+    }
     try {
         boot.Result();
     } catch (const std::exception& failure) {

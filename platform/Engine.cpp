@@ -96,10 +96,10 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
         application_->focusChanged.Subscribe([this](bool focus) { BroadcastFocus(focus); }));
     applicationLinks_.push_back(
         application_->pauseChanged.Subscribe([this](bool paused) { BroadcastPause(paused); }));
-    applicationLinks_.push_back(application_->quitting.Subscribe([this] {
+    application_->quitHooks([this] {
         BroadcastQuit();
         preferences_->Save();
-    }));
+    });
     mainThread_ = std::this_thread::get_id();
     pool_ = std::make_unique<ThreadPool>(config_.workerThreads);
     persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
@@ -148,6 +148,7 @@ void Engine::Shutdown() {
     phaseSystems_.clear();
     systemsByType_.clear();
     applicationLinks_.clear();
+    application_->quitHooks(nullptr);
 }
 
 // ---- frames --------------------------------------------------------------------------------------------
@@ -179,6 +180,30 @@ void Engine::Step() {
     ProcessDestroys();
     ProcessLoads();
     inFrame_ = false;
+}
+
+void Engine::Run() {
+    const auto quitAsked = [this] { return application_->quitRequested() || application_->quitRaised(); };
+    while (!quitAsked()) {
+        Step();
+        if (quitAsked()) {
+            break;
+        }
+        clock_->PaceFrame(FrameIntervalNs());
+    }
+    ProcessQuit();
+}
+
+void Engine::ProcessQuit() {
+    assert(IsMainThread());
+    application_->Quit();
+    application_->RaiseQuit();
+}
+
+std::int64_t Engine::FrameIntervalNs() const {
+    constexpr std::int32_t kDefaultFrameRate = 60;
+    const std::int32_t rate = application_->targetFrameRate();
+    return 1'000'000'000LL / (rate > 0 ? rate : kDefaultFrameRate);
 }
 
 void Engine::RunFrames(int count) {
@@ -258,7 +283,28 @@ void Engine::BroadcastPause(bool paused) {
 }
 
 void Engine::BroadcastQuit() {
-    Broadcast("OnApplicationQuit", [](Behaviour& b) { b.OnApplicationQuit(); });
+    const LoadHold hold(loadHolds_);
+    // A hook may bring new objects into being, or move one into the persistent scene: passes go on until
+    // every active behaviour has had its hook once.
+    for (bool ran = true; ran;) {
+        ran = BroadcastQuitTo(false);
+        ran = BroadcastQuitTo(true) || ran;
+    }
+}
+
+bool Engine::BroadcastQuitTo(bool persistent) {
+    bool ran = false;
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b == nullptr || !b->enableCalled_ || b->quitHookRun_ ||
+            b->gameObject().persistent() != persistent) {
+            continue;
+        }
+        b->quitHookRun_ = true;
+        ran = true;
+        Guarded("OnApplicationQuit", *b, [b] { b->OnApplicationQuit(); });
+    }
+    return ran;
 }
 
 // ---- object bookkeeping ---------------------------------------------------------------------------------

@@ -68,6 +68,15 @@ public:
     std::thread::id mainThreadId() const { return mainThread_; }
 
     // Frames.
+    // The app's loop: frames paced by the clock at the application's target frame rate (60 a second while
+    // that is the device's default) until a quit is asked or raised, then the quit (ProcessQuit).
+    void Run();
+    // The quit that ends Run, also for tests that step frames by hand: marks the quit asked and raises it
+    // (Application::RaiseQuit), once per engine. After the quit event's handlers, the OnApplicationQuit
+    // of every active behaviour runs, those of scene objects before those of persistent ones, each in
+    // creation order, so that what the scene hands over at quit reaches the persistent services; then the
+    // preferences are written.
+    void ProcessQuit();
     void Step();
     void RunFrames(int count);
     // Runs frames until the condition holds (tested before each frame); false if it did not within the limit.
@@ -177,6 +186,10 @@ private:
     void BroadcastFocus(bool hasFocus);
     void BroadcastPause(bool paused);
     void BroadcastQuit();
+    // Runs the quit hook of each active behaviour of the scenes (persistent: false) or of the persistent
+    // one that has not had it; false when there was none.
+    bool BroadcastQuitTo(bool persistent);
+    std::int64_t FrameIntervalNs() const;
     void RunUpdates();
     void RunLateUpdates();
     void RunSystems(FramePhase phase);

@@ -47,7 +47,6 @@ platform::Task<Outcome<>> DataStoreBase::WriteAsync(std::string key, SharedDataB
     if (!bytes) {
         return Completed<void>(Failure{FailureKind::Argument, "no bytes to write", "bytes"});
     }
-    _files->NoteHandedOver(revision);
     return BackgroundRunner::Run([files = _files, target = path.value(), bytes = std::move(bytes), revision] {
         return files->Write(target, *bytes, revision);
     });
@@ -77,7 +76,6 @@ platform::Task<Outcome<bool>> DataStoreBase::DeleteAsync(std::string key, WriteR
     if (!path) {
         return Completed<bool>(path.failure());
     }
-    _files->NoteHandedOver(revision);
     return BackgroundRunner::Run(
         [files = _files, target = path.value(), revision] { return files->Delete(target, revision); });
 }
@@ -86,14 +84,14 @@ platform::Task<Outcome<>> DataStoreBase::FlushAsync() {
     return Completed<void>({});
 }
 
-Outcome<> DataStoreBase::DeleteAll() {
+Outcome<> DataStoreBase::DeleteAll(WriteRevision wipedThrough) {
     const std::filesystem::path dataDir = platform::Engine::Current().dataDir();
     if (_subFolder.empty() || std::filesystem::path(_subFolder).is_absolute() ||
         !platform::FileSystem::ResolveUnder(dataDir, _subFolder)) {
         return Failure{FailureKind::InvalidOperation,
                        "refused to delete: the sub-folder is not inside the data folder", _subFolder};
     }
-    _files->ResetTree(RootDir);
+    _files->ResetTree(RootDir, wipedThrough);
     return {};
 }
 

@@ -29,7 +29,7 @@ public:
     platform::Task<Outcome<>> FlushAsync() override;
     // Refuses (and deletes nothing) while the sub-folder is empty, absolute or leaves the persistent
     // folder, so it can never wipe the persistent folder itself.
-    Outcome<> DeleteAll() final;
+    Outcome<> DeleteAll(WriteRevision wipedThrough) final;
     KeyFailures FlushOnBackgroundBlocking(const DataSnapshots& snapshots,
                                           std::span<const std::string> keysToFlush) override;
 

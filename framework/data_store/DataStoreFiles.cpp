@@ -1,5 +1,6 @@
 #include "framework/data_store/DataStoreFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -77,17 +78,14 @@ Outcome<DataBytes> DataStoreFiles::Read(const std::filesystem::path& path) {
     return std::move(*bytes);
 }
 
-void DataStoreFiles::NoteHandedOver(WriteRevision revision) {
-    WriteRevision seen = handedOver_.load();
-    while (seen < revision && !handedOver_.compare_exchange_weak(seen, revision)) {
-    }
-}
-
-void DataStoreFiles::ResetTree(const std::filesystem::path& root) {
+void DataStoreFiles::ResetTree(const std::filesystem::path& root, WriteRevision retireThrough) {
     const std::unique_lock tree(treeLock_);
-    retired_ = handedOver_.load();
+    retired_ = std::max(retired_, retireThrough);
     platform::FileSystem::DeleteTree(root);
     platform::FileSystem::CreateDirectories(root);
+    // No file operation holds a file's state while the tree lock is held exclusively.
+    const std::lock_guard table(tableLock_);
+    files_.clear();
 }
 
 }  // namespace OrvaneLib

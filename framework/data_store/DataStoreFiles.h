@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -29,11 +28,10 @@ public:
     // The file's bytes; empty when there is no file.
     Outcome<DataBytes> Read(const std::filesystem::path& path);
 
-    // Called when a write or delete is handed over, before it runs, so that ResetTree can retire it.
-    void NoteHandedOver(WriteRevision revision);
     // Deletes the folder with everything in it (a failure is ignored) and makes it again, while no file
-    // operation runs; every write and delete handed over so far no longer lands.
-    void ResetTree(const std::filesystem::path& root);
+    // operation runs. Writes and deletes of revisions up to `retireThrough` never land afterwards; the
+    // files' landed revisions are forgotten with the files, so later revisions land as on a new folder.
+    void ResetTree(const std::filesystem::path& root, WriteRevision retireThrough);
 
 private:
     struct FileState {
@@ -48,8 +46,7 @@ private:
     std::shared_mutex treeLock_;
     std::mutex tableLock_;
     std::map<std::filesystem::path, std::unique_ptr<FileState>> files_;
-    std::atomic<WriteRevision> handedOver_{0};
-    // Revisions up to this one were handed over before the last reset; guarded by treeLock_.
+    // Revisions up to this one belong to before the last reset; guarded by treeLock_.
     WriteRevision retired_ = 0;
 };
 

@@ -74,6 +74,8 @@ void DataStoreManager::SaveDocument(std::string_view key, std::any value, Docume
         return;
     }
     _Stamp(key, *text);
+    // After the quit's write no window is flushed any more.
+    immediately = immediately || _quitWritten;
     const std::span<const std::uint8_t> bytes = BytesOf(*text);
     DataSnapshot snapshot{std::make_shared<const DataBytes>(bytes.begin(), bytes.end()), 0};
     const std::string ownedKey(key);
@@ -282,10 +284,15 @@ Outcome<std::optional<std::any>> DataStoreManager::LoadDocument(std::string_view
 
 platform::Task<void> DataStoreManager::DeleteAllAsync(bool clearCache) {
     const Self self(this);
+    WriteRevision wipedThrough = 0;
     {
         const std::lock_guard lock(_lock);
         _pending.clear();
         _deadlineMs = -1;
+        // Whatever the cache keeps, no save of before the wipe reaches a file again: not the leading
+        // writes still on their way, the background flush, nor the quit.
+        _wipedThrough = _lastRevision;
+        wipedThrough = _wipedThrough;
         if (clearCache) {
             _datas.clear();
             _snapshots.clear();
@@ -308,7 +315,7 @@ platform::Task<void> DataStoreManager::DeleteAllAsync(bool clearCache) {
     }
     IDataStoreImpl* impl = self.get() != nullptr ? self->_impl.get() : nullptr;
     if (impl != nullptr) {
-        if (const Outcome<> deleted = impl->DeleteAll(); !deleted) {
+        if (const Outcome<> deleted = impl->DeleteAll(wipedThrough); !deleted) {
             platform::Log::Warning("[DataStoreManager] The stored files were not deleted: " +
                                    deleted.failure().message);
         }

@@ -149,7 +149,8 @@ private:
     static platform::Task<void> _SubscribeOnBackgroundDeferred(Self self);
     bool _TrySubscribeOnBackground();
     void _OnBackgroundSync();
-    // Writes every snapshot, pending saves folded in, before returning; gives what it wrote.
+    // Writes every snapshot of since the last wipe, pending saves folded in, before returning; gives what
+    // it wrote.
     DataSnapshots _WriteAllSnapshotsBlocking();
     static platform::Task<Outcome<>> _LoadFromServerAsync(Self self, LoadRequest request);
     static platform::Task<ServerFetch> _FetchServerCopyAsync(std::optional<std::string> url);
@@ -173,6 +174,11 @@ private:
     DataStoreDiagnostics _diagnostics;
     // The revision of the newest save; every save draws the next one.
     WriteRevision _lastRevision = 0;
+    // The newest revision of before the last wipe: none of them is written again.
+    WriteRevision _wipedThrough = 0;
+    // The quit has written every snapshot: later saves, from quit hooks that run after the store's, are
+    // written at once, as nothing will flush a debounce window any more.
+    bool _quitWritten = false;
     double _deadlineMs = -1;
     bool _pumpRunning = false;
     bool _flushAllInProgress = false;

@@ -280,7 +280,7 @@ DataSnapshots DataStoreManager::_WriteAllSnapshotsBlocking() {
     {
         const std::lock_guard lock(_lock);
         for (const auto& [key, op] : _pending) {
-            if (op.Kind != OpKind::SaveToLocal || !op.Bytes) {
+            if (op.Kind != OpKind::SaveToLocal || !op.Bytes || op.Revision <= _wipedThrough) {
                 continue;
             }
             // The pending bytes are a save's own snapshot; a newer one is never replaced by them.
@@ -290,10 +290,11 @@ DataSnapshots DataStoreManager::_WriteAllSnapshotsBlocking() {
                 at->second = pending;
             }
         }
-        snapshots = _snapshots;
-        keys.reserve(snapshots.size());
-        for (const auto& [key, snapshot] : snapshots) {
-            keys.push_back(key);
+        for (const auto& [key, snapshot] : _snapshots) {
+            if (snapshot.revision > _wipedThrough) {
+                snapshots.emplace(key, snapshot);
+                keys.push_back(key);
+            }
         }
     }
     if (IDataStoreImpl* impl = _impl.get()) {
@@ -313,6 +314,7 @@ void DataStoreManager::OnApplicationQuit() {
     // Saves still inside their debounce window would otherwise be lost with the process.
     if (_isInitialized) {
         _WriteAllSnapshotsBlocking();
+        _quitWritten = true;
     }
 }
 

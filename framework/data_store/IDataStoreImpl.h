@@ -38,10 +38,11 @@ public:
     virtual platform::Task<Outcome<bool>> DeleteAsync(std::string key, WriteRevision revision) = 0;
     // Finishes buffered file work; each write is complete when its task ends, so there is none here.
     virtual platform::Task<Outcome<>> FlushAsync() = 0;
-    // Deletes the store's folder with everything in it and makes it again; writes handed over before
-    // this call no longer land. A failure of the delete itself is ignored; the failure returned is a
-    // refusal to delete a folder that is not the store's own.
-    virtual Outcome<> DeleteAll() = 0;
+    // Deletes the store's folder with everything in it and makes it again. No write or delete of a
+    // revision up to `wipedThrough` lands afterwards, whenever it was handed over; later revisions land
+    // as usual. A failure of the delete itself is ignored; the failure returned is a refusal to delete a
+    // folder that is not the store's own.
+    virtual Outcome<> DeleteAll(WriteRevision wipedThrough) = 0;
     // Writes the snapshot of every listed key on the calling thread before returning; keys that are empty
     // or have no snapshot are skipped, and a key that fails does not stop the others. Gives the keys that
     // failed, so the caller can report them.

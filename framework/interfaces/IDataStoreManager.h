@@ -82,7 +82,8 @@ public:
                                       std::move(localSaveKey));
     }
 
-    // Deletes every stored file, then quits the app.
+    // Deletes every stored file, then quits the app. No save of before the call is written again, whether
+    // or not the cache keeps its values (`clearCache` false); saves after it are kept as usual.
     virtual platform::Task<void> DeleteAllAsync(bool clearCache) = 0;
 
     // A function that describes a key's bytes in a few words for the diagnostic log; it replaces an

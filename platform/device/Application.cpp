@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/GuardedCall.h"
 #include "platform/Log.h"
 #include "platform/random/Guid.h"
 #include "platform/storage/FileSystem.h"
@@ -24,6 +25,19 @@ bool IsDeviceId(const std::string& text) {
 }  // namespace
 
 Application::Application(fs::path persistentFolder) : persistentFolder_(std::move(persistentFolder)) {}
+
+void Application::RaiseQuit() {
+    if (quitRaised_) {
+        return;
+    }
+    quitRaised_ = true;
+    quitting.InvokeEach([](const auto& call) {
+        GuardedCall([] { return std::string("[Application] A quit handler"); }, call);
+    });
+    if (quitHooks_) {
+        quitHooks_();
+    }
+}
 
 std::string Application::deviceUniqueIdentifier() {
     if (idOverride_) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,7 +16,7 @@ namespace platform {
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 // The running app as the game sees it: flags and settings the device reports or records, and the
-// focus, pause and quit events. The app's loop raises the events; tests raise them directly.
+// focus, pause and quit events. The engine raises the events; tests may raise them directly.
 class Application {
 public:
     static constexpr const char* kDeviceIdFileName = "device_id";
@@ -58,13 +59,19 @@ public:
     std::int32_t targetFrameRate() const { return targetFrameRate_; }
     void targetFrameRate(std::int32_t value) { targetFrameRate_ = value; }
 
-    // Asks the app to end; the loop sees quitRequested(), raises the quit event and stops.
+    // Asks the app to end: the engine's loop sees it at the end of the frame, raises the quit and stops.
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
     void RaiseFocus(bool focused) { focusChanged.Invoke(focused); }
     void RaisePause(bool paused) { pauseChanged.Invoke(paused); }
-    void RaiseQuit() { quitting.Invoke(); }
+    // The quit: the `quitting` handlers in subscription order, then the hooks the engine installed. It
+    // happens once: a second call, and a call from inside a handler or hook, does nothing. A handler that
+    // throws is logged and the others still run.
+    void RaiseQuit();
+    bool quitRaised() const { return quitRaised_; }
+    // The engine's part of the quit (the objects' quit hooks), run after the handlers.
+    void quitHooks(std::function<void()> hooks) { quitHooks_ = std::move(hooks); }
 
     const std::filesystem::path& persistentFolder() const { return persistentFolder_; }
 
@@ -86,6 +93,8 @@ private:
     bool neverSleep_ = false;
     std::int32_t targetFrameRate_ = -1;
     bool quitRequested_ = false;
+    bool quitRaised_ = false;
+    std::function<void()> quitHooks_;
 };
 
 }  // namespace platform

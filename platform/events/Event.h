@@ -38,7 +38,7 @@ private:
 
 // A multicast event of the main thread. Handlers run in subscription order; a handler may subscribe or
 // unsubscribe others while the event runs (new handlers wait for the next Invoke). A handler's exception
-// passes to the caller of Invoke.
+// passes to the caller of Invoke (InvokeEach lets the caller guard each handler).
 template <class... Args>
 class Event {
 public:
@@ -60,13 +60,15 @@ public:
     }
 
     void Invoke(Args... args) const {
-        // A snapshot, so handlers may change the list; a handler removed meanwhile is skipped.
-        const std::vector<Entry> snapshot = state_->entries;
-        for (const Entry& entry : snapshot) {
-            if (IsSubscribed(entry.id)) {
-                (*entry.handler)(args...);
-            }
-        }
+        const auto unguarded = [](const auto& call) { call(); };
+        Run(unguarded, args...);
+    }
+
+    // As Invoke, but each handler's call is handed to `guard` (a function taking a callable without
+    // arguments), which runs it; a guard that catches keeps one handler's failure from stopping the rest.
+    template <class Guard>
+    void InvokeEach(const Guard& guard, Args... args) const {
+        Run(guard, args...);
     }
 
     std::size_t count() const { return state_->entries.size(); }
@@ -81,6 +83,17 @@ private:
         std::uint64_t nextId = 0;
         std::vector<Entry> entries;
     };
+
+    template <class Guard>
+    void Run(const Guard& guard, Args&... args) const {
+        // A snapshot, so handlers may change the list; a handler removed meanwhile is skipped.
+        const std::vector<Entry> snapshot = state_->entries;
+        for (const Entry& entry : snapshot) {
+            if (IsSubscribed(entry.id)) {
+                guard([&entry, &args...] { (*entry.handler)(args...); });
+            }
+        }
+    }
 
     bool IsSubscribed(std::uint64_t id) const {
         for (const Entry& e : state_->entries) {

@@ -74,6 +74,7 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyHooksRun_ = false;
+    bool quitHookRun_ = false;
     CancellationSource destroySource_;
     std::vector<std::shared_ptr<detail::RoutineSlot>> routines_;
 };

@@ -1,5 +1,8 @@
 #include "platform/time/Clock.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace platform {
 
 SystemClock::SystemClock() : start_(std::chrono::steady_clock::now()) {}
@@ -14,6 +17,16 @@ std::int64_t SystemClock::BeginFrame() {
     const std::int64_t delta = now - lastFrame_;
     lastFrame_ = now;
     return delta;
+}
+
+void SystemClock::PaceFrame(std::int64_t intervalNs) {
+    const auto interval = std::chrono::nanoseconds(std::max<std::int64_t>(intervalNs, 0));
+    const auto now = std::chrono::steady_clock::now();
+    if (!nextFrame_ || now - *nextFrame_ > interval) {
+        nextFrame_ = now;
+    }
+    *nextFrame_ += interval;
+    std::this_thread::sleep_until(*nextFrame_);
 }
 
 DateTime SystemClock::UtcNow() {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeZone.h"
@@ -21,6 +22,10 @@ public:
     // The wall clock now, kind Utc, and the device's time zone.
     virtual DateTime UtcNow() = 0;
     virtual const TimeZone& LocalZone() const = 0;
+    // The frame loop's pacing, called after each frame: waits until the next frame is due, `intervalNs`
+    // after the last one was. The base waits for nothing, so a clock that makes its own time runs frames
+    // back to back.
+    virtual void PaceFrame(std::int64_t /*intervalNs*/) {}
 };
 
 // The device's monotonic clock.
@@ -31,10 +36,14 @@ public:
     std::int64_t BeginFrame() override;
     DateTime UtcNow() override;
     const TimeZone& LocalZone() const override { return zone_; }
+    // Sleeps until the next frame is due. A frame that ran more than one interval late starts the count
+    // again from now, so a stall is not followed by a burst of frames that catch up.
+    void PaceFrame(std::int64_t intervalNs) override;
 
 private:
     std::chrono::steady_clock::time_point start_;
     std::int64_t lastFrame_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> nextFrame_;
     SystemTimeZone zone_;
 };
 

@@ -85,6 +85,13 @@ std::optional<int> ChildProcess::Terminate(std::chrono::milliseconds limit) {
         return std::nullopt;
     }
     kill(pid_, SIGTERM);
+    return WaitForExit(limit);
+}
+
+std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds limit) {
+    if (pid_ <= 0) {
+        return std::nullopt;
+    }
     // The output ends when the program does.
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (ReadSome(deadline)) {

@@ -28,6 +28,9 @@ public:
     // Asks the program to stop (SIGTERM) and waits for it: its exit status, or nothing when it did not
     // end within the limit (it is killed then) or was ended by a signal.
     std::optional<int> Terminate(std::chrono::milliseconds limit);
+    // Waits for the program to end by itself, as Terminate does without asking it to. The lines it wrote
+    // meanwhile are still there for WaitForLine.
+    std::optional<int> WaitForExit(std::chrono::milliseconds limit);
 
 private:
     // Reads what is there within the limit; false at the end of the output or when the limit passed.

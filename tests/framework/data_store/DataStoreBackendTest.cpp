@@ -233,15 +233,24 @@ TEST_F(DataStoreBackend, BlockingFlushWritesOnlyListedKeysThatHaveBytes) {
     EXPECT_EQ(ReadKey("missing"), "");
 }
 
-TEST_F(DataStoreBackend, DeleteAllLeavesAnEmptyRootAndRetiresWritesHandedOverBefore) {
+TEST_F(DataStoreBackend, DeleteAllLeavesAnEmptyRootAndRetiresEveryRevisionUpToTheWipe) {
     ASSERT_TRUE(Write("a", "A", 1).ok());
     ASSERT_TRUE(Write("deep/er/b", "B", 2).ok());
+    // A save made after the wipe was asked for, whose file landed before the folder went.
+    ASSERT_TRUE(Write("newer", "N", 5).ok());
     const platform::Task<Outcome<>> late = backend().WriteAsync("late", Bytes("L"), 3);
-    ASSERT_TRUE(backend().DeleteAll().ok());
+    ASSERT_TRUE(backend().DeleteAll(4).ok());
     EXPECT_TRUE(Await(late).ok());
     EXPECT_TRUE(fs::is_directory(root()));
     EXPECT_TRUE(FilesUnderRoot().empty());
-    ASSERT_TRUE(Write("after", "new", 4).ok());
+
+    // A revision of before the wipe never lands, however late it is handed over.
+    EXPECT_TRUE(Write("a", "old", 2).ok());
+    EXPECT_EQ(ReadKey("a"), "");
+    // A later one lands, even over the revision its own deleted file had.
+    ASSERT_TRUE(Write("newer", "N", 5).ok());
+    EXPECT_EQ(ReadKey("newer"), "N");
+    ASSERT_TRUE(Write("after", "new", 6).ok());
     EXPECT_EQ(ReadKey("after"), "new");
 }
 
@@ -254,7 +263,7 @@ protected:
         ASSERT_TRUE(init.Result().ok());
         const fs::path precious = backend.RootDir / "precious.bin";
         ASSERT_TRUE(FileSystem::WriteAtomic(precious, std::string_view("keep")));
-        EXPECT_FALSE(backend.DeleteAll().ok()) << subFolder;
+        EXPECT_FALSE(backend.DeleteAll(1).ok()) << subFolder;
         EXPECT_EQ(*FileSystem::ReadText(precious), "keep") << subFolder;
     }
 };

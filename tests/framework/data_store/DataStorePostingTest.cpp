@@ -307,6 +307,55 @@ TEST_F(DataStoreBackgroundWriteTest, SavesStillWaitingForTheirWindowAreWrittenWh
     EXPECT_EQ(FileText("notes"), R"({"name":"late","level":3})");
 }
 
+TEST_F(DataStoreBackgroundWriteTest, ASaveFromAQuitHookAfterTheStoresOwnIsWrittenAtOnce) {
+    StartStore("https://api.example");
+    engine().ProcessQuit();
+    // Nothing flushes a debounce window after the quit: the second save would stay in memory.
+    store().Save("notes", SaveDoc{"first", 1}, false, false);
+    store().Save("notes", SaveDoc{"second", 2}, false, false);
+    DrainPool();
+    EXPECT_EQ(FileText("notes"), R"({"name":"second","level":2})");
+}
+
+// A wipe with the cache kept or emptied, while a save of its key is still inside its window.
+class DataStoreWipeTest : public DataStoreServerFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        Managers::Instance()->_system.Set(*SystemManager::Instance());
+        StartStore("https://api.example");
+    }
+};
+
+TEST_P(DataStoreWipeTest, NoSaveOfBeforeTheWipeIsWrittenAgainAndOneOfAfterItIsKept) {
+    const bool clearCache = GetParam();
+    store().Save("d", SaveDoc{"first", 1}, false, false);
+    store().Save("d", SaveDoc{"second", 2}, false, false);
+    const platform::Task<void> wipe = store().DeleteAllAsync(clearCache);
+    store().Save("after", SaveDoc{"kept", 3}, false, false);
+    // The background flush while the wipe waits for the debounce pump, then the periodic flush and the
+    // quit after it.
+    SystemManager::Instance()->OnFocus(false);
+    RunUntilWithPool([&] { return wipe.IsCompleted(); });
+    EXPECT_TRUE(engine().application().quitRequested());
+    const double wipedAt = Time::unscaledTime();
+    RunUntilWithPool(
+        [&] {
+            return Time::unscaledTime() - wipedAt >
+                   std::chrono::duration<double>(DataStoreManager::PERIODIC_FLUSH_INTERVAL).count();
+        },
+        20'000);
+    engine().ProcessQuit();
+    DrainPool();
+
+    EXPECT_EQ(FileText("d"), "<no file>");
+    EXPECT_EQ(FileText("after"), R"({"name":"kept","level":3})");
+}
+
+INSTANTIATE_TEST_SUITE_P(CacheKeptOrCleared, DataStoreWipeTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("CacheCleared") : std::string("CacheKept");
+                         });
+
 struct SubscribeCase {
     const char* name;
     // Unscaled milliseconds after the start at which the system manager arrives; -1 before the start.

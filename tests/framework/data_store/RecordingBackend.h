@@ -86,7 +86,9 @@ public:
         held_.push_back(held);
         return held.AsTask();
     }
-    Outcome DeleteAll() override { return real_->DeleteAll(); }
+    Outcome DeleteAll(OrvaneLib::WriteRevision wipedThrough) override {
+        return real_->DeleteAll(wipedThrough);
+    }
     KeyFailures FlushOnBackgroundBlocking(const OrvaneLib::DataSnapshots& snapshots,
                                           std::span<const std::string> keysToFlush) override {
         return real_->FlushOnBackgroundBlocking(snapshots, keysToFlush);
