@@ -91,7 +91,9 @@ int main(int argc, char** argv) {
     platform::Engine engine(std::move(config));
     engine.application().target(*target);
     Report("data folder " + engine.dataDir().string());
-    Report("target " + targetName + ", platform " + engine.application().platformName());
+    if (*target != platform::BuildTarget::Android) {
+        Report("target " + targetName + ", platform " + engine.application().platformName());
+    }
     const std::optional<std::string> server = arguments.Value("--server");
     if (server && !OverrideServer(engine, *server)) {
         std::fprintf(stderr, "campz: the settings asset is missing or unreadable; --server cannot apply\n");
