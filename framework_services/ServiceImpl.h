@@ -19,6 +19,14 @@ Impl& CreateServiceImpl(platform::Component& manager, std::string serviceName) {
     return holder.AddComponent<Impl>();
 }
 
+// CreateServiceImpl, kept in the manager's field for its implementation.
+template <class Impl, class I>
+I& CreateServiceImplInto(platform::Component& manager, std::string serviceName, ManagerRef<I>& field) {
+    Impl& created = CreateServiceImpl<Impl>(manager, std::move(serviceName));
+    field.Set(created);
+    return created;
+}
+
 // The start of a service whose manager only makes its implementation and waits for the implementation's
 // own start. A manager that already has an implementation keeps it and starts nothing.
 template <class Impl, class I>
@@ -27,9 +35,7 @@ platform::Task<void> StartServiceImpl(platform::Component& manager, std::string 
     if (impl.get() != nullptr) {
         return platform::CompletedTask();
     }
-    Impl& created = CreateServiceImpl<Impl>(manager, std::move(serviceName));
-    impl.Set(created);
-    return created.InitAsync();
+    return CreateServiceImplInto<Impl>(manager, std::move(serviceName), impl).InitAsync();
 }
 
 }  // namespace OrvaneLib

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/device/BuildTarget.h"
 #include "platform/events/Event.h"
 
 namespace platform {
@@ -28,6 +30,15 @@ public:
     void isPlaying(bool value) { isPlaying_ = value; }
     const std::string& platformName() const { return platformName_; }
     void platformName(std::string value) { platformName_ = std::move(value); }
+
+    // What the app runs as: Android unless the command line, the environment or a test says otherwise.
+    // Set it before the framework starts; the services read it when they make their implementations.
+    // Setting it also sets the platform name to the target's. Readable from any thread.
+    BuildTarget target() const { return target_.load(std::memory_order_relaxed); }
+    void target(BuildTarget value) {
+        target_.store(value, std::memory_order_relaxed);
+        platformName_ = std::string(PlatformNameOf(value));
+    }
     const std::string& version() const { return version_; }
     void version(std::string value) { version_ = std::move(value); }
 
@@ -79,6 +90,7 @@ private:
 
     std::filesystem::path persistentFolder_;
     bool isPlaying_ = true;
+    std::atomic<BuildTarget> target_{BuildTarget::Android};
     std::string platformName_ = "Android";
     std::string version_ = CAMPZ_VERSION_TEXT;
     NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;

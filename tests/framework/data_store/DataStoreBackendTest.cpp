@@ -9,6 +9,7 @@
 
 #include "framework/data_store/DataKeyPath.h"
 #include "framework/data_store/DataStoreNative.h"
+#include "framework/data_store/DataStoreWebGL.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/FileSystem.h"
 #include "tests/support/EngineFixture.h"
@@ -273,6 +274,25 @@ TEST_F(DataStoreBackendFolder, DeleteAllRefusesAFolderThatIsNotItsOwn) {
     ExpectDeleteAllRefused(dataDir().string());
     campz::test::TempDir elsewhere;
     ExpectDeleteAllRefused(elsewhere.path().string());
+}
+
+TEST_F(DataStoreBackendFolder, TheWebPagesBackendKeepsFilesAsThePlainOneAndFlushesAtOnce) {
+    auto& backend = platform::GameObject::Create("DataStore").AddComponent<OrvaneLib::DataStoreWebGL>();
+    ASSERT_TRUE(backend.InitAsync("save").Result().ok());
+    EXPECT_EQ(backend.RootDir, dataDir() / "save");
+    EXPECT_TRUE(fs::is_directory(backend.RootDir));
+
+    const platform::Task<Outcome<>> flushed = backend.FlushAsync();
+    ASSERT_TRUE(flushed.IsCompleted());
+    EXPECT_TRUE(flushed.Result().ok());
+
+    const DataSnapshots snapshots = {{"__user_game_data__", {Bytes("{}"), 1}}, {"a/b", {Bytes("B"), 2}}};
+    const std::vector<std::string> keys = {"__user_game_data__", "a/b", "missing"};
+    EXPECT_TRUE(backend.FlushOnBackgroundBlocking(snapshots, keys).empty());
+    EXPECT_EQ(*FileSystem::ReadText(backend.RootDir / "__user_game_data__.bin"), "{}");
+    const Outcome<DataBytes> read = backend.Read("a/b");
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(Text(read.value()), "B");
 }
 
 }  // namespace
