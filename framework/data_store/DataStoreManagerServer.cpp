@@ -174,7 +174,7 @@ void DataStoreManager::_PostToServerSingle(const std::string& key) {
                               platform::Object::Instantiate(kServerDataChangeNoticePath);
                           }
                       }),
-                      {});
+                      {}, {});
     } catch (const std::exception& error) {
         platform::Log::Warning(
             fmt::format("[DataStoreManager] The post of key \"{}\" failed: {}", key, error.what()));
@@ -423,7 +423,7 @@ Task<Outcome<>> DataStoreManager::_PostAndWaitAsync(std::string url, std::string
         AwaitReplyAsync<DataResponseDto>([network, url = std::move(url), body = std::move(body)](
                                              ReplyCallback<DataResponseDto> onReply) mutable {
             network->Post(std::move(url), std::move(body),
-                          NetworkCallback::For<DataResponseDto>(std::move(onReply)), {});
+                          NetworkCallback::For<DataResponseDto>(std::move(onReply)), {}, {});
         });
     const std::optional<DataResponseDto> reply = co_await request;
     (void)reply;
