@@ -83,4 +83,20 @@ TEST(FakeRouteTable, AGuardSeesEveryRequestFirstAndItsReplyStandsInForTheRoute) 
     EXPECT_EQ(routes.Dispatch({"GET", "/api/closed", "", {}, ""}).body, "closed");
 }
 
+TEST(FakeRouteTable, AFaultAnswersItsRouteBeforeTheGuardAndTheHandlerUntilCleared) {
+    FakeRouteTable routes;
+    routes.Answer("GET", "/api/received-mails/*", FakeReply::Json(200, "mail"));
+    routes.Answer("GET", "/api/timestamp", FakeReply::Json(200, "time"));
+    routes.SetGuard([](const FakeRequest&) -> std::optional<FakeReply> { return std::nullopt; });
+    routes.Fault("GET", "/api/received-mails/*", FakeReply::Status(404));
+    routes.Fault("GET", "/api/received-mails/*", FakeReply::Status(500));  // replaces
+    routes.Fault("PUT", "/api/unrouted", FakeReply::Garbage());
+
+    EXPECT_EQ(routes.Dispatch({"GET", "/api/received-mails/7", "", {}, ""}).status, 500);
+    EXPECT_EQ(routes.Dispatch({"GET", "/api/timestamp", "", {}, ""}).body, "time");
+    EXPECT_EQ(routes.Dispatch({"PUT", "/api/unrouted", "", {}, ""}).body, FakeReply::Garbage().body);
+    routes.ClearFaults();
+    EXPECT_EQ(routes.Dispatch({"GET", "/api/received-mails/7", "", {}, ""}).body, "mail");
+}
+
 }  // namespace

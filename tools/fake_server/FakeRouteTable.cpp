@@ -37,11 +37,29 @@ void FakeRouteTable::SetGuard(Guard guard) {
     guard_ = std::move(guard);
 }
 
+void FakeRouteTable::Fault(std::string method, std::string path, FakeReply reply) {
+    const std::lock_guard lock(mutex_);
+    std::erase_if(faults_,
+                  [&](const Switched& fault) { return fault.method == method && fault.path == path; });
+    faults_.push_back({std::move(method), std::move(path), std::move(reply)});
+}
+
+void FakeRouteTable::ClearFaults() {
+    const std::lock_guard lock(mutex_);
+    faults_.clear();
+}
+
 FakeReply FakeRouteTable::Dispatch(const FakeRequest& request) const {
     Guard guard;
     Handler handler;
     {
         const std::lock_guard lock(mutex_);
+        const auto fault = std::find_if(faults_.begin(), faults_.end(), [&](const Switched& candidate) {
+            return candidate.method == request.method && PathMatches(candidate.path, request.path);
+        });
+        if (fault != faults_.end()) {
+            return fault->reply;
+        }
         guard = guard_;
         const auto matches = [&](const Route& candidate) {
             return candidate.method == request.method && PathMatches(candidate.path, request.path);
