@@ -481,6 +481,24 @@ void Engine::RequestDestroy(Component& component) {
     }
 }
 
+void Engine::RequestDestroyAfter(GameObject& object, std::int64_t delayNs) {
+    delayedDestroys_.push_back({Ref<GameObject>(object), time_.scaledNs + delayNs});
+}
+
+void Engine::RequestDueDestroys() {
+    std::erase_if(delayedDestroys_, [this](const DelayedDestroy& delayed) {
+        GameObject* object = delayed.object.get();
+        if (object == nullptr) {
+            return true;
+        }
+        if (time_.scaledNs < delayed.dueScaledNs) {
+            return false;
+        }
+        RequestDestroy(*object);
+        return true;
+    });
+}
+
 void Engine::RunDestroyHooks(GameObject& object) {
     if (object.destroyHooksRun_) {
         return;
@@ -538,6 +556,7 @@ void Engine::FreeObject(GameObject& object) {
 }
 
 void Engine::ProcessDestroys() {
+    RequestDueDestroys();
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
         std::vector<Ref<Component>> components;
         components.swap(destroyComponents_);

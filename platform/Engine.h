@@ -162,6 +162,8 @@ private:
     void OnActiveInHierarchyChanged(GameObject& root, bool nowActive);
     void RequestDestroy(GameObject& object);
     void RequestDestroy(Component& component);
+    void RequestDestroyAfter(GameObject& object, std::int64_t delayNs);
+    void RequestDueDestroys();
     void RunDestroyHooks(GameObject& object);
     void RunDestroyHooks(Component& component);
     void FreeObject(GameObject& object);
@@ -232,6 +234,11 @@ private:
     std::vector<Ref<Behaviour>> awaitingAwake_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        std::int64_t dueScaledNs;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
 
     std::map<std::type_index, std::unique_ptr<EngineSystem>> systemsByType_;
     std::map<FramePhase, std::vector<EngineSystem*>> phaseSystems_;

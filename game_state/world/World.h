@@ -146,7 +146,8 @@ public:
 
     // --- Saving ---
     // Saves the world section; nothing before start-up, before the state is initialised or during a wipe.
-    void SaveData();
+    // Virtual so that a stand-in world can stand where the callers' saves are to be seen.
+    virtual void SaveData();
 
     // --- The survivor list ---
     // Every survivor's index equals its position in listPlayer after each operation, and once

@@ -1,5 +1,6 @@
 #include "platform/scene/Object.h"
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/ResourceName.h"
 
 namespace platform {
 
@@ -29,6 +31,16 @@ void Object::Destroy(GameObject* object) {
     if (object != nullptr) {
         Destroy(*object);
     }
+}
+
+void Object::Destroy(GameObject& object, float delaySeconds) {
+    // Not a number counts as no delay, like a negative one.
+    if (!(delaySeconds > 0.f)) {
+        Destroy(object);
+        return;
+    }
+    const double delayNs = std::min(static_cast<double>(delaySeconds) * 1e9, 1e18);
+    Engine::Current().RequestDestroyAfter(object, static_cast<std::int64_t>(delayNs));
 }
 
 void Object::DontDestroyOnLoad(GameObject& object) {
@@ -53,9 +65,7 @@ GameObject* Object::Instantiate(std::string_view templatePath, GameObject* paren
         Log::Error("[Resources] No template at \"" + std::string(templatePath) + "\"");
         return nullptr;
     }
-    const auto slash = templatePath.rfind('/');
-    const std::string_view baseName =
-        slash == std::string_view::npos ? templatePath : templatePath.substr(slash + 1);
+    const std::string_view baseName = ResourceBaseName(templatePath);
     engine.BeginBuild();
     GameObject& root = GameObject::Create(std::string(baseName), parent);
     std::optional<std::string> failure;
@@ -77,6 +87,15 @@ GameObject* Object::Instantiate(std::string_view templatePath, GameObject* paren
     root.name(root.name() + "(Clone)");
     engine.EndBuild();
     return &root;
+}
+
+GameObject* Object::Instantiate(std::string_view templatePath, Vector3 position, float rotationZ) {
+    GameObject* made = Instantiate(templatePath);
+    if (made != nullptr) {
+        made->transform().position(position);
+        made->transform().eulerZ(rotationZ);
+    }
+    return made;
 }
 
 Component* Object::FindFirstComponent(bool (*matches)(const Component&)) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/math/Vector3.h"
+
 namespace platform {
 
 class Component;
@@ -25,6 +27,9 @@ public:
     static void Destroy(GameObject& object);
     static void Destroy(Component& component);
     static void Destroy(GameObject* object);
+    // Destroys the object once delaySeconds of game (scaled) time have passed, at the end of the first
+    // frame that reaches them; a delay of 0 or less is a plain Destroy. A game at time scale 0 keeps it.
+    static void Destroy(GameObject& object, float delaySeconds);
 
     // Moves a root object (or the root of the given one) into the scene that survives scene loads.
     static void DontDestroyOnLoad(GameObject& object);
@@ -39,6 +44,9 @@ public:
     // Runs the template registered under the resource path and places its new root under the parent
     // (or at the root of the active scene). Null when no template has that path.
     static GameObject* Instantiate(std::string_view templatePath, GameObject* parent = nullptr);
+    // The same at the root of the active scene, its new root placed at the world position and turned to
+    // the rotation (degrees about z).
+    static GameObject* Instantiate(std::string_view templatePath, Vector3 position, float rotationZ);
 
 protected:
     Object();
