@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "framework/ManagerRef.h"
+#include "platform/Engine.h"
+#include "platform/device/BuildTarget.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Task.h"
@@ -36,6 +38,23 @@ platform::Task<void> StartServiceImpl(platform::Component& manager, std::string 
         return platform::CompletedTask();
     }
     return CreateServiceImplInto<Impl>(manager, std::move(serviceName), impl).InitAsync();
+}
+
+// StartServiceImpl with the implementation of the running target: IOSImpl on iOS, HostAppImpl inside
+// the host app, AndroidImpl on Android and on the web page, which has no variant of its own.
+template <class AndroidImpl, class IOSImpl, class HostAppImpl, class I>
+platform::Task<void> StartServiceImplOfTarget(platform::Component& manager, std::string serviceName,
+                                              ManagerRef<I>& impl) {
+    switch (platform::Engine::Current().application().target()) {
+        case platform::BuildTarget::iOS:
+            return StartServiceImpl<IOSImpl>(manager, std::move(serviceName), impl);
+        case platform::BuildTarget::HostApp:
+            return StartServiceImpl<HostAppImpl>(manager, std::move(serviceName), impl);
+        case platform::BuildTarget::Android:
+        case platform::BuildTarget::Web:
+            break;
+    }
+    return StartServiceImpl<AndroidImpl>(manager, std::move(serviceName), impl);
 }
 
 }  // namespace OrvaneLib

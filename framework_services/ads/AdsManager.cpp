@@ -8,8 +8,10 @@
 #include "framework/Managers.h"
 #include "framework_services/ServiceImpl.h"
 #include "framework_services/ads/AdsNative.h"
+#include "framework_services/ads/AdsToss.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 
 namespace OrvaneLib {
@@ -36,6 +38,22 @@ std::string UnitIdOf(const OrvaneLibSettings* settings, std::string OrvaneLibSet
     }
 }
 
+// An implementation on the child "Ads", kept in `impl`; gives the child.
+template <class Impl>
+platform::GameObject& CreateImplInto(AdsManager& manager, ManagerRef<IAdsImpl>& impl) {
+    Impl& created = CreateServiceImpl<Impl>(manager, "Ads");
+    impl.Set(created);
+    return created.gameObject();
+}
+
+// The host app's adverts inside the host app, the advertising SDK's everywhere else (iOS and the web
+// page included).
+platform::GameObject& CreateImplFor(platform::BuildTarget target, AdsManager& manager,
+                                    ManagerRef<IAdsImpl>& impl) {
+    return target == platform::BuildTarget::HostApp ? CreateImplInto<AdsToss>(manager, impl)
+                                                    : CreateImplInto<AdsNative>(manager, impl);
+}
+
 void OpenLoadingOverlay() {
     if (IUIManager* ui = Managers::UI()) {
         ui->OpenLoading();
@@ -58,15 +76,18 @@ platform::Task<void> AdsManager::InitAsync(FocusHandler focusHandler) {
     if (_impl.get() != nullptr) {
         co_return;
     }
-    // The settings' implementation type takes no part: this build always uses the native one.
-    AdsNative& impl = CreateServiceImpl<AdsNative>(*this, "Ads");
+    // The running target chooses; the settings' implementation type takes no part.
+    ManagerRef<IAdsImpl> created;
+    platform::GameObject& holder =
+        CreateImplFor(platform::Engine::Current().application().target(), *this, created);
+    IAdsImpl& impl = *created.get();
     if (!impl.IsSupport()) {
-        platform::Object::Destroy(impl.gameObject());
+        platform::Object::Destroy(holder);
         co_return;
     }
-    _impl.Set(impl);
+    _impl = created;
     const platform::Ref<AdsManager> self(this);
-    const platform::Ref<AdsNative> started(impl);
+    const platform::Ref<platform::GameObject> started(holder);
     platform::Task<bool> start = impl.InitAsync(EventSink(), _settings);
     const bool ready = co_await start;
     if (ready) {
@@ -79,8 +100,8 @@ platform::Task<void> AdsManager::InitAsync(FocusHandler focusHandler) {
     if (AdsManager* manager = self.get()) {
         manager->_impl.reset();
     }
-    if (AdsNative* dropped = started.get()) {
-        platform::Object::Destroy(dropped->gameObject());
+    if (platform::GameObject* dropped = started.get()) {
+        platform::Object::Destroy(*dropped);
     }
 }
 

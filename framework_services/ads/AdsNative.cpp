@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "platform/Engine.h"
-#include "platform/GuardedCall.h"
 #include "platform/tasks/Wait.h"
 
 namespace OrvaneLib {
@@ -21,12 +20,8 @@ std::string KindOf(platform::AdvertFormat format) {
     return format == platform::AdvertFormat::Rewarded ? "rewarded" : "interstitial";
 }
 
-// Hands an event to the sink, from whatever thread reports it; a failing sink costs only its event.
-void Forward(const AdsEventSink& sink, AdsEventData e) {
-    if (!sink) {
-        return;
-    }
-    platform::GuardedCall([] { return "[AdsNative] The advert event sink"; }, [&] { sink(e); });
+void Forward(const AdsEventSink& sink, const AdsEventData& e) {
+    ForwardAdsEvent(sink, e, "[AdsNative]");
 }
 
 bool AppHasFocus() {

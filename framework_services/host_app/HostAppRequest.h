@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,8 +9,11 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Completion.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/Wait.h"
 
@@ -93,6 +97,54 @@ platform::Task<T> HostAppRequestAsync(platform::Ref<Owner> owner, std::optional<
         co_return failed;
     }
     co_return std::move(*answer);
+}
+
+// Runs a bridge call that may fail: its failure's message, or `unnamed` for a failure without one;
+// nothing when the call went out. For the services that answer every failure with a result record.
+inline std::optional<std::string> BridgeCallFailure(const std::function<void()>& callBridge,
+                                                    const char* unnamed) {
+    try {
+        callBridge();
+    } catch (const std::exception& failure) {
+        return failure.what();
+    } catch (...) {
+        return unnamed;
+    }
+    return std::nullopt;
+}
+
+// The wait of a request whose answer a receiver of the owner sets in `result` (a one-shot answer, or the
+// end of a run of several): the result, or, after `timeoutMs` of real time without one, a warning that
+// names `receiver`, then `onTimeout` and `timedOut` as the result. In `onTimeout` the owner lets go of
+// the request (it may set the result itself), so that an answer that comes later, which carries no
+// request id, finds nothing waiting. The task ends with a cancellation when the owner is destroyed while
+// it waits.
+template <class T>
+platform::Task<T> WaitForHostResultAsync(platform::Ref<platform::Behaviour> owner,
+                                         platform::Completion<T> result, T timedOut,
+                                         std::function<void()> onTimeout, std::string receiver,
+                                         std::int64_t timeoutMs) {
+    platform::CancellationToken ownerGone;
+    std::string ownerName;
+    if (const platform::Behaviour* self = owner.get()) {
+        ownerGone = self->destroyCancellationToken();
+        ownerName = self->gameObject().name();
+    } else {
+        throw platform::OperationCanceledException();
+    }
+    platform::WaitAwaiter answered =
+        WaitForHostAnswer([result] { return result.IsCompleted(); }, ownerGone, timeoutMs);
+    co_await answered;
+    if (!result.IsCompleted()) {
+        platform::Log::Warning("[HostApp] No answer to \"" + receiver + "\" of \"" + ownerName +
+                               "\" within " + std::to_string(timeoutMs) + " ms of real time");
+        if (owner.alive()) {
+            onTimeout();
+        }
+        result.TrySetResult(std::move(timedOut));
+    }
+    T value = co_await result;
+    co_return value;
 }
 
 }  // namespace OrvaneLib

@@ -10,11 +10,13 @@
 
 #include "framework/Managers.h"
 #include "framework_services/ads/AdsNative.h"
+#include "framework_services/ads/AdsToss.h"
 #include "platform/Log.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/sdk/AdvertSdk.h"
+#include "platform/sdk/TossHostBridge.h"
 #include "platform/storage/FileSystem.h"
 #include "tests/framework_services/ads/AdsTest.h"
 
@@ -386,6 +388,51 @@ TEST_F(Ads, AnErrorTheSdkRaisesAtItsStartReachesTheCaller) {
     const platform::Task<void> start = manager().InitAsync(RecordFocus());
     RunUntilWithPool([&] { return start.IsCompleted(); });
     EXPECT_THROW(start.Result(), std::runtime_error);
+}
+
+TEST_F(Ads, InsideTheHostAppShowsGoThroughTheHostBehindTheOverlayWithTheSameEvents) {
+    engine().application().target(platform::BuildTarget::HostApp);
+    // The settings name the native implementation; inside the host app the host's serves all the same.
+    ASSERT_TRUE(platform::FileSystem::WriteAtomic(
+        resourcesDir() / "OrvaneLibSettings.json",
+        R"({"adsImplType": 1, "androidRewardedId": "a-r", "tossRewardedId": "t-r", "tossInterstitialId": "t-i"})"));
+    Finish(manager().InitAsync(RecordFocus()));
+    WatchCompletions();
+    EXPECT_NE(manager().gameObject().GetComponentInChildren<OrvaneLib::AdsToss>(), nullptr);
+    EXPECT_EQ(manager().ImplName(), "native");
+    EXPECT_EQ(manager().CurrentRewardedAdUnitId(), "a-r");
+    EXPECT_TRUE(sdk().calls().empty());
+
+    auto& host = engine().System<platform::TossHostBridge>();
+    auto event = [](const char* eventType) {
+        return std::string(R"({"kind":"rewarded","phase":"ensure_show","adUnitId":"t-r","eventType":")") +
+               eventType + R"("})";
+    };
+    host.Script("AIT_EnsureAndShowRewarded",
+                {{event("show"), event("userEarnedReward"), event("dismissed")}});
+    EXPECT_TRUE(Finish(manager().ShowRewardedAsync("rewarded")));
+    Frames(2);
+    EXPECT_EQ(host.CallsOf("AIT_EnsureAndShowRewarded").at(0).arguments, std::vector<std::string>{"t-r"});
+    EXPECT_EQ(rewarded_, std::vector<std::string>{"t-r"});
+    EXPECT_EQ(focus_, (std::vector<bool>{false, true}));
+    EXPECT_EQ(overlay().opens, 1);
+    EXPECT_FALSE(manager().IsAdWatching_Deprecated());
+    EXPECT_EQ(timeline_.front(), "overlay open");
+    EXPECT_EQ(timeline_.back(), "overlay close");
+
+    // A show the host never ends: its fail-safe answers false and the manager raises the time-out.
+    focus_.clear();
+    const platform::Task<bool> silent = manager().ShowInterstitialAsync("interstitial");
+    clock().Advance(OrvaneLib::AdsToss::EnsureShowFailSafeTimeoutMs * 1'000'000);
+    EXPECT_FALSE(Finish(silent));
+    Frames(2);
+    ASSERT_EQ(timeouts_.size(), 1u);
+    EXPECT_EQ(timeouts_[0].Kind, "interstitial");
+    EXPECT_EQ(timeouts_[0].Error, OrvaneLib::AdsToss::kFailSafeText);
+    EXPECT_EQ(timeouts_[0].AdUnitId, "t-i");
+    EXPECT_EQ(focus_, std::vector<bool>{true});
+    EXPECT_EQ(overlay().opens, 2);
+    EXPECT_TRUE(interstitial_.empty());
 }
 
 struct SettingsCase {
