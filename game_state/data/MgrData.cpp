@@ -6,9 +6,14 @@
 
 #include "game_state/world/World.h"
 #include "platform/Engine.h"
+#include "platform/random/RandomSource.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/Time.h"
 #include "platform/time/TimeSpan.h"
+#include "tables/map.h"
+#include "tables/map_help_reward.h"
+#include "tables/promote_recipe.h"
+#include "tables/velkrast_rate_table.h"
 
 namespace {
 
@@ -37,6 +42,39 @@ int32_t Wrapped(int64_t value) {
     return static_cast<int32_t>(((value % kIdRange) + kIdRange) % kIdRange);
 }
 
+constexpr int32_t kNoMap = -1;
+constexpr int32_t kWeaponTypes = 4;
+// Special maps exist from this day on.
+constexpr int32_t kSpecialStageDay = 5;
+
+platform::RandomSource& Random() {
+    return platform::Engine::Current().random();
+}
+
+int32_t DrawWeaponType() {
+    return Random().RangeInt(0, kWeaponTypes);
+}
+
+// A special map drawn with the chance `rate` and taken out of the candidates; -1 when the draw fails
+// or no candidate is left.
+int32_t DrawSpecialMap(float rate, std::vector<int32_t>& candidates) {
+    const bool drawn = rate > Random().Value01();
+    if (!drawn || candidates.empty()) {
+        return kNoMap;
+    }
+    const int32_t pick = Random().RangeInt(0, static_cast<int32_t>(candidates.size()));
+    const auto at = candidates.begin() + pick;
+    const int32_t id = *at;
+    candidates.erase(at);
+    return id;
+}
+
+template <class Row, class Match>
+const Row* FirstRow(const std::vector<Row>& rows, Match match) {
+    const auto found = std::find_if(rows.begin(), rows.end(), match);
+    return found != rows.end() ? &*found : nullptr;
+}
+
 }  // namespace
 
 int32_t MgrData::GetUniqueID() {
@@ -61,4 +99,76 @@ int32_t MgrData::GetUniqueID() {
             return id;
         }
     }
+}
+
+void MgrData::InitMapInfo() {
+    listMapInfo.clear();
+    for (const mapRow& row : map::Instance().Rows) {
+        AddMapInfo(row._id, DrawWeaponType());
+    }
+}
+
+void MgrData::AddMapInfo(int32_t id, int32_t weaponType) {
+    if (id == kNoMap) {
+        return;
+    }
+    auto info = std::make_shared<MapItemInfo>();
+    info->mapID = id;
+    info->weaponType = weaponType;
+    listMapInfo.push_back(std::move(info));
+}
+
+void MgrData::SetBestWeaponType() {
+    for (const auto& info : listMapInfo) {
+        info->weaponType = DrawWeaponType();
+    }
+}
+
+int32_t MgrData::GetBestWeaponType(int32_t mapID) const {
+    const std::shared_ptr<MapItemInfo> info = GetMapInfo(mapID);
+    return info ? info->weaponType : 0;
+}
+
+std::shared_ptr<MapItemInfo> MgrData::GetMapInfo(int32_t mapID) const {
+    const auto found = std::find_if(listMapInfo.begin(), listMapInfo.end(),
+                                    [mapID](const auto& info) { return info->mapID == mapID; });
+    return found != listMapInfo.end() ? *found : nullptr;
+}
+
+void MgrData::CheckSpecialStage() {
+    const World* world = World::Instance();
+    if (world == nullptr || world->CountDay() < kSpecialStageDay) {
+        mapIdHelp = kNoMap;
+        mapIdBoss = kNoMap;
+    } else {
+        std::vector<int32_t> candidates;
+        for (const mapRow& row : map::Instance().Rows) {
+            if (row._level <= world->groupInfo.Level()) {
+                candidates.push_back(row._id);
+            }
+        }
+        const auto& rates = velkrast_rate_table::Instance().Rows;
+        const float helpRate = rates.empty() ? 0.f : rates.front()._rate_map_help;
+        const float bossRate = rates.empty() ? 0.f : rates.front()._rate_map_boss;
+        mapIdHelp = DrawSpecialMap(helpRate, candidates);
+        mapIdBoss = DrawSpecialMap(bossRate, candidates);
+    }
+    SaveData_Map();
+}
+
+const mapRow* MgrData::GetMapData(int32_t id) {
+    return FirstRow(map::Instance().Rows, [id](const mapRow& row) { return row._id == id; });
+}
+
+const map_help_rewardRow* MgrData::GetMapHelpData(int32_t id) {
+    return FirstRow(map_help_reward::Instance().Rows,
+                    [id](const map_help_rewardRow& row) { return row._id == id; });
+}
+
+const promote_recipeRow* MgrData::GetPlayerUpradeRecipe(int32_t playerTier, int32_t playerGrade,
+                                                        int32_t weaponType) {
+    return FirstRow(promote_recipe::Instance().Rows, [=](const promote_recipeRow& row) {
+        return row._char_tier == playerTier && row._promote_grade == playerGrade &&
+               row._weapon_type == weaponType;
+    });
 }

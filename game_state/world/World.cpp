@@ -1,6 +1,8 @@
 #include "game_state/world/World.h"
 
+#include "game_state/data/MgrData.h"
 #include "game_state/events/ServerEventLogger.h"
+#include "game_state/missions/MgrMission.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSystem.h"
 
@@ -25,6 +27,12 @@ void World::Start() {
     platform::Application& application = platform::Engine::Current().application();
     application.neverSleep(true);
     application.targetFrameRate(60);
+    if (MgrData* data = MgrData::Instance()) {
+        data->bStart = true;
+    }
+    if (MgrMission* missions = MgrMission::Instance()) {
+        missions->bStart = true;
+    }
 }
 
 void World::LogCurrency(std::string_view type, int32_t before, int32_t after) {

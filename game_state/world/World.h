@@ -294,7 +294,8 @@ public:
 protected:
     // Reads the three settings and sets the master volume to 1.
     void Awake() override;
-    // The first frame: the screen never sleeps and the app runs at 60 frames a second.
+    // The first frame: the screen never sleeps and the app runs at 60 frames a second, and the game
+    // managers open their saves and loads.
     void Start() override;
 
 private:

@@ -51,4 +51,21 @@ private:
     Event<const T&> changed_;
 };
 
+// What a ReactiveProperty shows to those who may only read it and subscribe to it. A view: it must not
+// outlive its property.
+template <std::equality_comparable T>
+class ReadOnlyReactiveProperty {
+public:
+    explicit ReadOnlyReactiveProperty(ReactiveProperty<T>& property) : property_(&property) {}
+
+    const T& Value() const { return property_->Value(); }
+
+    [[nodiscard]] Subscription Subscribe(typename ReactiveProperty<T>::Handler handler) const {
+        return property_->Subscribe(std::move(handler));
+    }
+
+private:
+    ReactiveProperty<T>* property_;
+};
+
 }  // namespace platform

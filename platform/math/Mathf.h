@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace platform {
 
@@ -13,6 +15,16 @@ public:
     }
     // The nearest whole number; a half goes to the even neighbour (2.5 → 2, 3.5 → 4).
     static float Round(float f) { return std::nearbyint(f); }
+    // The smallest whole number not below f. NaN, infinities and values beyond the 32-bit range give the
+    // lowest 32-bit integer, as the engine's conversion does.
+    static std::int32_t CeilToInt(float f) {
+        const double ceiling = std::ceil(static_cast<double>(f));
+        if (!(ceiling >= std::numeric_limits<std::int32_t>::min() &&
+              ceiling <= std::numeric_limits<std::int32_t>::max())) {
+            return std::numeric_limits<std::int32_t>::min();
+        }
+        return static_cast<std::int32_t>(ceiling);
+    }
 };
 
 }  // namespace platform

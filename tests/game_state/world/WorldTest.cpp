@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game_state/data/MgrData.h"
 #include "game_state/events/ServerEventLogger.h"
+#include "game_state/missions/MgrMission.h"
 #include "platform/audio/AudioSystem.h"
 #include "tests/game_state/GameStateFixture.h"
 
@@ -57,12 +59,15 @@ TEST_F(WorldState, AFreshWorldHoldsTheDefaultsReadsTheSettingsAndItsMirrorsStart
     EXPECT_EQ(state.TotalCountFoodRp.Value(), 0);
 }
 
-TEST_F(WorldState, TheFirstFrameKeepsTheScreenOnAt60FramesASecond) {
+TEST_F(WorldState, TheFirstFrameKeepsTheScreenOnAt60FramesASecondAndOpensTheManagersSaves) {
     world();
     EXPECT_FALSE(engine().application().neverSleep());
+    EXPECT_EQ(MgrData::ExistingInstance(), nullptr);
     engine().Step();
     EXPECT_TRUE(engine().application().neverSleep());
     EXPECT_EQ(engine().application().targetFrameRate(), 60);
+    EXPECT_TRUE(MgrData::Instance()->bStart);
+    EXPECT_TRUE(MgrMission::Instance()->bStart);
 }
 
 TEST_F(WorldState, AMirrorSubscriberSeesTheNewValueHandedToItAndTheOldOneInTheProperty) {

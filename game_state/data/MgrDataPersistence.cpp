@@ -1,0 +1,39 @@
+#include "game_state/data/MgrData.h"
+
+// The sections go to the save record from here once the record and its storage exist; until then each
+// save keeps only its gate, and what it does besides the record.
+
+void MgrData::SaveData_Map() {
+    if (!bStart) {
+        return;
+    }
+}
+
+void MgrData::SaveData_InAppPurchase() {
+    if (!bStart) {
+        return;
+    }
+}
+
+void MgrData::SaveData_Friend() {
+    if (!bStart) {
+        return;
+    }
+    if (listMissionInfo_Friend.empty()) {
+        for (int32_t id = 0; id < kFriendRewardItems; ++id) {
+            listMissionInfo_Friend.push_back(MissionProcessInfo{id, 0, 0});
+        }
+    }
+}
+
+void MgrData::SaveData_Book() {
+    if (!bStart) {
+        return;
+    }
+}
+
+void MgrData::SaveData_Dispatch() {
+    if (!bStart) {
+        return;
+    }
+}
