@@ -94,9 +94,10 @@ private:
     std::unique_ptr<platform::Engine> engine_;
 };
 
-// The series run from 64 to 4 096 enemies, four times as many each step; BenchMain prints the growth.
+// The series run from 16 to 1 024 enemies (64 to 4 096 colliders), four times as many each step;
+// BenchMain prints the growth.
 void EnemySeries(benchmark::internal::Benchmark* bench) {
-    bench->RangeMultiplier(4)->Range(64, 4096)->ArgName("enemies")->Unit(benchmark::kMicrosecond);
+    bench->RangeMultiplier(4)->Range(16, 1024)->ArgName("enemies")->Unit(benchmark::kMicrosecond);
 }
 
 // A penetrating shot: every hit along a ray across the whole map, nearest first, at most 20.
