@@ -621,7 +621,7 @@ void Engine::UnloadScene(Scene& scene) {
             }
         }
     }
-    scene.roots_.clear();
+    scene.roots_.Clear();
     CompactRegistries();
 }
 

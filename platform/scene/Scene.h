@@ -1,8 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/scene/SiblingList.h"
 
 namespace platform {
 
@@ -28,7 +29,7 @@ private:
 
     std::string name_;
     int buildIndex_;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    SiblingList roots_;
 };
 
 }  // namespace platform
