@@ -10,7 +10,8 @@
 namespace {
 
 // The console report, plus what the runs mean side by side: the durable save against the bare write
-// it is built on, and how each series over sizes grows from one size to the next.
+// it is built on, a login frame's preference writes each saved against saved once, and how each series
+// over sizes grows from one size to the next.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -88,6 +89,8 @@ int main(int argc, char** argv) {
                         "BM_BareWriteSyncRename64KiB");
     reporter.PrintRatio("durable save / bare write with folder sync", "BM_DataStoreDurableSave64KiB",
                         "BM_BareWriteSyncRenameSyncFolder64KiB");
+    reporter.PrintRatio("login frame: saving each write / saving at its end", "BM_LoginFrameSavingEachWrite",
+                        "BM_LoginFrameSavingAtItsEnd");
     reporter.PrintGrowth();
     benchmark::Shutdown();
     return 0;

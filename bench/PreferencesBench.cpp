@@ -66,4 +66,15 @@ void BM_LoginFrameSavingEachWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_LoginFrameSavingEachWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The same frame as the account saves now: every change asks for the save at the end of the frame.
+void BM_LoginFrameSavingAtItsEnd(benchmark::State& state) {
+    PreferencesRig rig;
+    int round = 0;
+    for (auto _ : state) {
+        rig.WriteLoginKeys(++round, [&rig] { rig.prefs().SaveAtEndOfFrame(); });
+        rig.engine().Step();
+    }
+}
+BENCHMARK(BM_LoginFrameSavingAtItsEnd)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 }  // namespace
