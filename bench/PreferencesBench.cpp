@@ -55,25 +55,26 @@ private:
     std::unique_ptr<platform::Engine> engine_;
 };
 
-// A first login's frame as the account saved it before: the store written at once after every change.
-void BM_LoginFrameSavingEachWrite(benchmark::State& state) {
+// Login frames: six changed keys, each followed by `save`, then the frame.
+template <class Save>
+void LoginFrames(benchmark::State& state, Save save) {
     PreferencesRig rig;
     int round = 0;
     for (auto _ : state) {
-        rig.WriteLoginKeys(++round, [&rig] { rig.prefs().Save(); });
+        rig.WriteLoginKeys(++round, [&rig, &save] { save(rig.prefs()); });
         rig.engine().Step();
     }
+}
+
+// A first login's frame as the account saved it before: the store written at once after every change.
+void BM_LoginFrameSavingEachWrite(benchmark::State& state) {
+    LoginFrames(state, [](platform::Preferences& prefs) { prefs.Save(); });
 }
 BENCHMARK(BM_LoginFrameSavingEachWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The same frame as the account saves now: every change asks for the save at the end of the frame.
 void BM_LoginFrameSavingAtItsEnd(benchmark::State& state) {
-    PreferencesRig rig;
-    int round = 0;
-    for (auto _ : state) {
-        rig.WriteLoginKeys(++round, [&rig] { rig.prefs().SaveAtEndOfFrame(); });
-        rig.engine().Step();
-    }
+    LoginFrames(state, [](platform::Preferences& prefs) { prefs.SaveAtEndOfFrame(); });
 }
 BENCHMARK(BM_LoginFrameSavingAtItsEnd)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
