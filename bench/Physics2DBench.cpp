@@ -163,10 +163,10 @@ void BM_RaycastAllAlongTheWave(benchmark::State& state) {
 BENCHMARK(BM_RaycastAllAlongTheWave)->Apply(EnemySeries);
 
 // The frame in which a whole wave is destroyed: every enemy asked to go, then one frame (its trigger
-// step, updates and the deferred destroys), among as many enemies that stay.
+// step, updates and the deferred destroys).
 void BM_MassDestroyFrame(benchmark::State& state) {
     const int enemies = static_cast<int>(state.range(0));
-    Battlefield field(enemies);
+    Battlefield field(0);
     for (auto _ : state) {
         state.PauseTiming();
         const std::vector<GameObject*> wave = field.AddEnemies(enemies, Formation::Spread);
