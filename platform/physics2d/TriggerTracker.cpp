@@ -21,21 +21,19 @@ void TriggerTracker::Step(const std::vector<Collider2D*>& colliders, const Layer
 
 void TriggerTracker::BuildProxies(const std::vector<Collider2D*>& colliders) {
     proxies_.clear();
+    boxes_.clear();
     for (Collider2D* collider : colliders) {
         assert(proxies_.empty() || proxies_.back().id < collider->registrationId());
         const Shape2D shape = collider->worldShape();
         proxies_.push_back({collider, collider->registrationId(), &collider->gameObject(), shape,
-                            shape.bounds(), collider->layer(), collider->isTrigger});
+                            collider->layer(), collider->isTrigger});
+        boxes_.push_back(shape.bounds());
     }
 }
 
 // The grid gives, for each collider, the later ones whose boxes meet its box. Colliders come in
 // registration order, so the pairs come out ordered by (low, high) without sorting them.
 void TriggerTracker::FindPairs(const LayerCollisionMatrix& ignored) {
-    boxes_.clear();
-    for (const Proxy& proxy : proxies_) {
-        boxes_.push_back(proxy.box);
-    }
     grid_.Build(boxes_);
     pairs_.clear();
     for (std::uint32_t i = 0; i < proxies_.size(); ++i) {

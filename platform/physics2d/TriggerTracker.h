@@ -37,7 +37,6 @@ private:
         std::uint64_t id;
         const GameObject* object;
         Shape2D shape;
-        Aabb2D box;
         int layer;
         bool trigger;
     };
@@ -73,7 +72,7 @@ private:
     static void Deliver(Contact& contact, Phase phase);
 
     std::vector<Proxy> proxies_;
-    std::vector<Aabb2D> boxes_;
+    std::vector<Aabb2D> boxes_;  // the proxies' bounds, which the grid reads
     UniformGrid2D grid_;
     std::vector<Pair> pairs_;
     std::vector<Contact> contacts_;     // the overlaps of the last step, by (low, high)

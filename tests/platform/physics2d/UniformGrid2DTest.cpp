@@ -75,6 +75,11 @@ TEST(UniformGrid2D, FindsTheSameOverlapsAsComparingEveryPair) {
              return Vector2{r.RangeFloat(-1e6f, -1e6f + 40.f), r.RangeFloat(-20.f, 20.f)};
          },
          0.5f, 3.f},
+        {"beyond the range of cell numbers",
+         [](platform::RandomSource& r, int) {
+             return Vector2{r.RangeFloat(1e12f, 1e12f + 4e6f), r.RangeFloat(-1e12f - 4e6f, -1e12f)};
+         },
+         0.5f, 3.f},
         {"points to map-sized boxes",
          [](platform::RandomSource& r, int) {
              return Vector2{r.RangeFloat(-50.f, 50.f), r.RangeFloat(-50.f, 50.f)};
