@@ -1,11 +1,13 @@
 // campz: boots the framework on this machine's clock and quits.
 //
-//   campz [--data-dir DIR] [--server URL]
+//   campz [--data-dir DIR] [--server URL] [--target android|ios|web|host]
 //
 // --data-dir  the persistent data folder (default: $CAMPZ_DATA_DIR, else $XDG_DATA_HOME/campz, else
 //             ~/.local/share/campz)
 // --server    the game API server's base address in place of the shipped settings' (for example
 //             http://127.0.0.1:8710, the dev server's default)
+// --target    what the app runs as (default: $CAMPZ_TARGET, else android): the services make that
+//             target's implementations, and the app reports its platform name
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -17,12 +19,15 @@
 #include "framework_services/FrameworkServices.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/device/BuildTarget.h"
 #include "platform/device/CommandLine.h"
+#include "platform/storage/PersistentFolder.h"
 #include "platform/text/Json.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: campz [--data-dir DIR] [--server URL]\n";
+constexpr const char* kUsage =
+    "usage: campz [--data-dir DIR] [--server URL] [--target android|ios|web|host]\n";
 
 void Report(const std::string& line) {
     std::printf("[campz] %s\n", line.c_str());
@@ -54,11 +59,19 @@ platform::Task<void> BootAsync() {
     }
 }
 
+// The target's name as the command line gives it, else as CAMPZ_TARGET does, else "android".
+std::string ChosenTargetName(const platform::CommandLine& arguments) {
+    if (std::optional<std::string> fromLine = arguments.Value("--target")) {
+        return *fromLine;
+    }
+    return platform::PersistentFolder::ProcessEnvironment("CAMPZ_TARGET").value_or("android");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const platform::CommandLine arguments =
-        platform::CommandLine::Parse(argc, argv, {"--data-dir", "--server"});
+        platform::CommandLine::Parse(argc, argv, {"--data-dir", "--server", "--target"});
     if (arguments.helpAsked || arguments.error) {
         if (arguments.error) {
             std::fprintf(stderr, "campz: %s\n", arguments.error->c_str());
@@ -66,10 +79,21 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, arguments.error ? stderr : stdout);
         return arguments.error ? 2 : 0;
     }
+    const std::string targetName = ChosenTargetName(arguments);
+    const std::optional<platform::BuildTarget> target = platform::ParseBuildTarget(targetName);
+    if (!target) {
+        std::fputs("campz: the target is none of android, ios, web and host\n", stderr);
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
     platform::EngineConfig config;
     config.dataDir = arguments.Value("--data-dir").value_or("");
     platform::Engine engine(std::move(config));
+    engine.application().target(*target);
     Report("data folder " + engine.dataDir().string());
+    if (*target != platform::BuildTarget::Android) {
+        Report("target " + targetName + ", platform " + engine.application().platformName());
+    }
     const std::optional<std::string> server = arguments.Value("--server");
     if (server && !OverrideServer(engine, *server)) {
         std::fprintf(stderr, "campz: the settings asset is missing or unreadable; --server cannot apply\n");

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/Engine.h"
-#include "platform/tasks/Completion.h"
+#include "platform/tasks/RunOnPool.h"
 #include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
@@ -23,21 +23,7 @@ public:
     template <class F, class T = std::invoke_result_t<F>>
     static platform::Task<T> Run(F work) {
         platform::Engine& engine = platform::Engine::Current();
-        platform::Completion<T> done;
-        std::shared_ptr<platform::MainThreadQueue> mainQueue = engine.sharedMainQueue();
-        engine.pool().Submit([done, mainQueue, work = std::move(work)]() mutable {
-            try {
-                if constexpr (std::is_void_v<T>) {
-                    work();
-                    mainQueue->Post([done]() mutable { done.TrySetResult(); });
-                } else {
-                    mainQueue->Post([done, result = work()]() mutable { done.TrySetResult(std::move(result)); });
-                }
-            } catch (...) {
-                mainQueue->Post([done, fault = std::current_exception()]() mutable { done.TrySetException(fault); });
-            }
-        });
-        return done.AsTask();
+        return platform::RunOnPool(engine.pool(), engine.sharedMainQueue(), std::move(work));
     }
 
     template <class F>

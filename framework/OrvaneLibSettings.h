@@ -69,6 +69,9 @@ public:
     // "/bundles/" + its fourth piece (or "0") + "/live". A version of fewer than three pieces is used
     // whole.
     std::string RemoteAssetRemoteUrl() const;
+    // The same two values under the names the remote-asset manager knows them by.
+    const std::string& RemoteAssetBaseUrl() const { return RemoteAssetsRemoteBaseUrl; }
+    std::string RemoteAssetUrl() const { return RemoteAssetRemoteUrl(); }
 };
 
 CAMPZ_JSON_RECORD(OrvaneLibSettings, OrvaneServerUrlDev, OrvaneServerUrlLive, useBackendSdk, networkType,

@@ -16,7 +16,7 @@ namespace OrvaneLib {
 void InstallFrameworkServices() {
     ManagerStarters& starters = ManagerStarters::Installed();
     starters.remoteAssets = [](ManagerRef<IRemoteAssetManager>& field, const ManagerStartContext& context) {
-        return TakeManager<RemoteAssetManager>(field).InitAsync(context.settings->RemoteAssetRemoteUrl(),
+        return TakeManager<RemoteAssetManager>(field).InitAsync(context.settings->RemoteAssetUrl(),
                                                                 context.settings->UseRemoteAssets());
     };
     starters.backendSdk = [](ManagerRef<IBackendSdkManager>& field, const ManagerStartContext&) {

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev
-  nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libcpp-httplib-dev
+  nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
   libbenchmark-dev
 )
 

@@ -143,10 +143,13 @@ platform::Task<void> AccountImplBase::AttemptAsync(std::shared_ptr<Exchange> exc
             exchange->failure = WhyNot(reply);
         }
     };
+    // Also given up when the provider goes while the request is still queued or out.
+    platform::CancellationSource abandon =
+        platform::CancellationSource::CreateLinked({destroyCancellationToken()});
     if (BearerTokenHeld()) {
-        _Authenticate(std::move(onReply));
+        _Authenticate(std::move(onReply), abandon.Token());
     } else {
-        _Authenticate(exchange->userKey, std::move(onReply));
+        _Authenticate(exchange->userKey, std::move(onReply), abandon.Token());
     }
     const std::int64_t deadlineNs = RealNowNs() + kAttemptTimeoutMs * 1'000'000;
     if (!exchange->isAuthResponseReceived) {
@@ -158,15 +161,18 @@ platform::Task<void> AccountImplBase::AttemptAsync(std::shared_ptr<Exchange> exc
     const std::string attempt =
         "attempt " + std::to_string(generation) + " of " + std::to_string(kMaxAttempts);
     if (!exchange->isAuthResponseReceived) {
-        platform::Log::Warning(
-            LogLine(attempt + ": no reply within " + std::to_string(kAttemptTimeoutMs / 1000) + " s"));
+        abandon.Cancel();
+        platform::Log::Warning(LogLine(attempt + ": no reply within " +
+                                       std::to_string(kAttemptTimeoutMs / 1000) +
+                                       " s; its request is given up"));
     } else if (!exchange->isAuthSuccess) {
         platform::Log::Warning(LogLine(attempt + ": " + exchange->failure));
     }
 }
 
 void AccountImplBase::_Authenticate(const std::string& userKey,
-                                    ReplyCallback<AuthenticateResponseDto> callback) const {
+                                    ReplyCallback<AuthenticateResponseDto> callback,
+                                    platform::CancellationToken abandon) const {
     INetworkManager* network = Managers::Network();
     if (network == nullptr) {
         callback(std::nullopt);
@@ -175,10 +181,11 @@ void AccountImplBase::_Authenticate(const std::string& userKey,
     const AuthenticateRequestBody body{_Platform(), std::string(kServerAlias), userKey,
                                        std::string(ProviderType())};
     network->Post<AuthenticateResponseDto>(_orvaneServerUrl + std::string(kAuthenticatePath), body,
-                                           std::move(callback));
+                                           std::move(callback), {}, std::move(abandon));
 }
 
-void AccountImplBase::_Authenticate(ReplyCallback<AuthenticateResponseDto> callback) const {
+void AccountImplBase::_Authenticate(ReplyCallback<AuthenticateResponseDto> callback,
+                                    platform::CancellationToken abandon) const {
     INetworkManager* network = Managers::Network();
     if (network == nullptr) {
         callback(std::nullopt);
@@ -186,7 +193,7 @@ void AccountImplBase::_Authenticate(ReplyCallback<AuthenticateResponseDto> callb
     }
     network->Get<AuthenticateResponseDto>(
         _orvaneServerUrl + std::string(kAuthenticationsPath) + platform::EscapeDataString(_Platform()),
-        std::move(callback));
+        std::move(callback), {}, std::move(abandon));
 }
 
 std::string AccountImplBase::_Platform() const {

@@ -18,10 +18,12 @@ namespace OrvaneLib {
 // The authenticate exchange every login provider runs, and what the providers share. One exchange: the
 // provider's key step (when it runs), then up to three attempts with no pause between them, each sent
 // as GET "/api/authentications?platform=" while a bearer token is held and otherwise as POST
-// "/api/authenticate" with the key, and each waiting at most 10 s of real time for its reply. A reply
-// of an earlier attempt, or one after the exchange ended, is dropped. An attempt succeeds only on a
-// reply that carries a bearer token; the successful reply goes to the authenticated handler before the
-// login reports true.
+// "/api/authenticate" with the key, and each waiting at most 10 s of real time for its reply. An attempt
+// whose wait ends gives its request up in the HTTP layer (out of the queue, or its transfer aborted), so
+// the next attempt is really sent and the requests queued behind it are not held up. A reply of an
+// earlier attempt, or one after the exchange ended, is dropped. An attempt succeeds only on a reply that
+// carries a bearer token; the successful reply goes to the authenticated handler before the login
+// reports true.
 class AccountImplBase : public platform::Behaviour, public IAccountImpl {
 public:
     static constexpr int kMaxAttempts = 3;
@@ -50,10 +52,11 @@ protected:
     virtual platform::Task<std::optional<std::string>> KeyStepAsync(bool bearerTokenHeld) = 0;
 
     // One attempt's request: the POST form with the key, and the GET form. The callback gets the HTTP
-    // layer's reply unchanged, empty after any failure.
-    void _Authenticate(const std::string& userKey,
-                       ReplyCallback<Account::AuthenticateResponseDto> callback) const;
-    void _Authenticate(ReplyCallback<Account::AuthenticateResponseDto> callback) const;
+    // layer's reply unchanged, empty after any failure; once `abandon` is cancelled it gets nothing.
+    void _Authenticate(const std::string& userKey, ReplyCallback<Account::AuthenticateResponseDto> callback,
+                       platform::CancellationToken abandon) const;
+    void _Authenticate(ReplyCallback<Account::AuthenticateResponseDto> callback,
+                       platform::CancellationToken abandon) const;
 
     // The account manager's uid; empty when there is none.
     static std::string StoredUid();

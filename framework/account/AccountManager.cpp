@@ -303,7 +303,7 @@ platform::Task<std::optional<IAccountManager::NickNameResponse>> AccountManager:
         co_return std::nullopt;
     }
     const NickNameResponseDto::ResultDto& result = *reply->Result;
-    NickNameResponse response(result.name, reply->Status == "SUCCESS", reply->Code,
+    NickNameResponse response(result.name, reply->Status == NetworkModel::kSuccessStatus, reply->Code,
                               result.name_updated_count);
     _ApplyChannel(result.channel);
     co_return response;

@@ -10,6 +10,13 @@
 
 namespace OrvaneLib {
 
+void AccountToss::Awake() {
+    AccountImplBase::Awake();
+    platform::Engine::Current().System<platform::TossHostBridge>().RegisterReceiver(
+        *this, std::string(kGameKeyMethod),
+        [this](const std::string& json) { _OnGetUserKeyForGameEvent(json); });
+}
+
 platform::Task<std::string> AccountToss::GetUserKeyAsync() {
     return platform::Task<std::string>::FromResult(std::string());
 }

@@ -31,6 +31,9 @@ public:
     // Asks the host app for the game user key, answered to `methodName` of the object named `goName`.
     // Outside the host app it does nothing.
     static void AIT_GetUserKeyForGame(std::string goName, std::string methodName);
+    // Where the host answers, registered with the bridge for this object.
+    static constexpr std::string_view kGameKeyMethod = "_OnGetUserKeyForGameEvent";
+
     // The host's answer ({"hash", "error"}): completes an open request for the key with the hash (empty
     // when there is none, or when the text is not such an answer); does nothing when none is open.
     void _OnGetUserKeyForGameEvent(const std::string& json);
@@ -39,6 +42,7 @@ public:
     std::optional<platform::Completion<std::string>> _gameKeyTcs;
 
 protected:
+    void Awake() override;
     std::string_view ProviderType() const override { return "GUEST"; }
     std::string_view ProviderName() const override { return "AccountToss"; }
     platform::Task<std::optional<std::string>> KeyStepAsync(bool bearerTokenHeld) override;

@@ -34,21 +34,38 @@ public:
             return nullptr;
         }
         const std::lock_guard guard(_lock);
+        if (T* existing = ExistingInstance()) {
+            return existing;
+        }
+        return MakeInstance();
+    }
+
+    // The live instance without making one: the stored one, else an active T in the loaded scenes (which
+    // Instance() would find too, so it is kept); null when there is none or the app is not playing. For
+    // callers that act only while the manager exists.
+    static T* ExistingInstance() {
+        if (!SingletonsAvailable()) {
+            return nullptr;
+        }
+        const std::lock_guard guard(_lock);
         if (T* live = _instance.get()) {
             return live;
         }
         _instance = platform::Object::FindFirstObjectByType<T>();
-        if (T* found = _instance.get()) {
-            return found;
-        }
-        platform::GameObject& object = CreateSingletonObject(FullTypeName<T>());
-        _instance = object.AddComponent<T>();
-        platform::Object::DontDestroyOnLoad(object);
         return _instance.get();
     }
 
 protected:
     ComponentSingleton() = default;
+
+    // Under _lock: a T on a new persistent object "(Singleton) <full name of T>", which becomes the
+    // instance.
+    static T* MakeInstance() {
+        platform::GameObject& object = CreateSingletonObject(FullTypeName<T>());
+        _instance = object.AddComponent<T>();
+        platform::Object::DontDestroyOnLoad(object);
+        return _instance.get();
+    }
 
     static inline platform::Ref<T> _instance;
     static inline std::recursive_mutex _lock;

@@ -18,6 +18,12 @@ public:
         return *_instance;
     }
 
+    // The instance without making one: null before the first Instance().
+    static T* ExistingInstance() {
+        const std::lock_guard guard(_instanceLock);
+        return _instance.get();
+    }
+
 protected:
     PlainSingleton() = default;
 

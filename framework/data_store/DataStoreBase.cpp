@@ -32,7 +32,32 @@ Outcome<std::filesystem::path> DataStoreBase::GetPathForKey(std::string_view key
         return Failure{FailureKind::InvalidOperation, "the data store's folder is not set up", ""};
     }
     Outcome<std::filesystem::path> path = DataKeyPath::Resolve(RootDir, key);
-    if (path && createDirs && !platform::FileSystem::CreateDirectories(path.value().parent_path())) {
+    if (!path) {
+        return path;
+    }
+    // Checked before any folder is made, so that none is made through a link either.
+    if (!platform::FileSystem::FolderStaysInside(RootDir, path.value())) {
+        return Failure{FailureKind::Argument,
+                       "the key's folder leads out of the data store's folder through a symbolic link",
+                       "key"};
+    }
+    return createDirs ? WithFolders(std::move(path), key) : path;
+}
+
+Outcome<std::filesystem::path> DataStoreBase::ClaimedPathForKey(std::string_view key, bool createDirs) {
+    Outcome<std::filesystem::path> path = GetPathForKey(key, false);
+    if (!path) {
+        return path;
+    }
+    if (Outcome<> claimed = _claims.Claim(path.value(), key); !claimed) {
+        return claimed.failure();
+    }
+    return createDirs ? WithFolders(std::move(path), key) : path;
+}
+
+Outcome<std::filesystem::path> DataStoreBase::WithFolders(Outcome<std::filesystem::path> path,
+                                                          std::string_view key) {
+    if (!platform::FileSystem::CreateDirectories(path.value().parent_path())) {
         return Failure{FailureKind::IO, "the key's folders could not be made", std::string(key)};
     }
     return path;
@@ -40,7 +65,7 @@ Outcome<std::filesystem::path> DataStoreBase::GetPathForKey(std::string_view key
 
 platform::Task<Outcome<>> DataStoreBase::WriteAsync(std::string key, SharedDataBytes bytes,
                                                     WriteRevision revision) {
-    Outcome<std::filesystem::path> path = GetPathForKey(key, true);
+    Outcome<std::filesystem::path> path = ClaimedPathForKey(key, true);
     if (!path) {
         return Completed<void>(path.failure());
     }
@@ -53,18 +78,18 @@ platform::Task<Outcome<>> DataStoreBase::WriteAsync(std::string key, SharedDataB
 }
 
 Outcome<DataBytes> DataStoreBase::Read(std::string_view key) {
-    Outcome<std::filesystem::path> path = GetPathForKey(key, false);
+    Outcome<std::filesystem::path> path = ClaimedPathForKey(key, false);
     if (!path) {
         return path.failure();
     }
-    if (!platform::FileSystem::Exists(path.value())) {
+    if (!platform::FileSystem::EntryExists(path.value())) {
         return DataBytes{};
     }
     return BackgroundRunner::RunSync([&] { return _files->Read(path.value()); });
 }
 
 platform::Task<Outcome<bool>> DataStoreBase::ExistsAsync(std::string key) {
-    Outcome<std::filesystem::path> path = GetPathForKey(key, false);
+    Outcome<std::filesystem::path> path = ClaimedPathForKey(key, false);
     if (!path) {
         return Completed<bool>(path.failure());
     }
@@ -72,7 +97,7 @@ platform::Task<Outcome<bool>> DataStoreBase::ExistsAsync(std::string key) {
 }
 
 platform::Task<Outcome<bool>> DataStoreBase::DeleteAsync(std::string key, WriteRevision revision) {
-    Outcome<std::filesystem::path> path = GetPathForKey(key, false);
+    Outcome<std::filesystem::path> path = ClaimedPathForKey(key, false);
     if (!path) {
         return Completed<bool>(path.failure());
     }
@@ -104,7 +129,7 @@ IDataStoreImpl::KeyFailures DataStoreBase::FlushOnBackgroundBlocking(
             continue;
         }
         // One key's failure must not keep the others from being written.
-        Outcome<std::filesystem::path> path = GetPathForKey(key, true);
+        Outcome<std::filesystem::path> path = ClaimedPathForKey(key, true);
         Outcome<> written =
             path ? _files->Write(path.value(), *snapshot->second.bytes, snapshot->second.revision)
                  : Outcome<>(path.failure());

@@ -67,11 +67,12 @@ Outcome<DataBytes> DataStoreFiles::Read(const std::filesystem::path& path) {
     const std::shared_lock tree(treeLock_);
     FileState& file = StateFor(path);
     const std::lock_guard lock(file.lock);
-    if (!platform::FileSystem::Exists(path)) {
+    if (!platform::FileSystem::EntryExists(path)) {
         return DataBytes{};
     }
     errno = 0;
-    std::optional<DataBytes> bytes = platform::FileSystem::ReadBytes(path);
+    // A symbolic link at the file's name is not read through: it fails like an unreadable file.
+    std::optional<DataBytes> bytes = platform::FileSystem::ReadBytes(path, platform::LinkFollowing::Refuse);
     if (!bytes) {
         return DeviceFailure("the file could not be read", path);
     }

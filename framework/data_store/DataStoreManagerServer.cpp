@@ -174,7 +174,7 @@ void DataStoreManager::_PostToServerSingle(const std::string& key) {
                               platform::Object::Instantiate(kServerDataChangeNoticePath);
                           }
                       }),
-                      {});
+                      {}, {});
     } catch (const std::exception& error) {
         platform::Log::Warning(
             fmt::format("[DataStoreManager] The post of key \"{}\" failed: {}", key, error.what()));
@@ -423,7 +423,7 @@ Task<Outcome<>> DataStoreManager::_PostAndWaitAsync(std::string url, std::string
         AwaitReplyAsync<DataResponseDto>([network, url = std::move(url), body = std::move(body)](
                                              ReplyCallback<DataResponseDto> onReply) mutable {
             network->Post(std::move(url), std::move(body),
-                          NetworkCallback::For<DataResponseDto>(std::move(onReply)), {});
+                          NetworkCallback::For<DataResponseDto>(std::move(onReply)), {}, {});
         });
     const std::optional<DataResponseDto> reply = co_await request;
     (void)reply;
@@ -466,13 +466,20 @@ Task<Outcome<>> DataStoreManager::_LoadFromServerAsync(Self self, LoadRequest re
         serverStamp = ClientSavedAt::ExtractFromPayload(result->data);
     }
     // Without a reply nothing is compared or uploaded, so the old preference of the save time is left
-    // for a load that reaches the server.
-    const bool answered = fetched.reply.has_value();
+    // for a load that reaches the server. An envelope that carries no document and does not report
+    // success (maintenance, a fault of the server) says nothing of the server's copy either: a newer save
+    // of another device may be there, so it counts as no reply.
+    const bool refused = fetched.reply && !result && fetched.reply->Status != NetworkModel::kSuccessStatus;
+    const bool answered = fetched.reply.has_value() && !refused;
     const std::string& stampKey = request.localSaveKey ? *request.localSaveKey : request.urlEndpoint;
     const std::optional<DateTime> localStamp = answered ? store->_GetLocalSavedAt(stampKey) : std::nullopt;
     const bool shouldUpdateFromServer = ServerCopyWins(serverValue.has_value(), request.forceUseServerData,
                                                        updatedByServer, localStamp, serverStamp);
-    if (!answered) {
+    if (refused) {
+        platform::Log::Warning(fmt::format(
+            "[DataStoreManager] \"{}\" was refused (code \"{}\"); the device's copy is kept and not uploaded",
+            request.urlEndpoint, fetched.reply->Code));
+    } else if (!answered) {
         platform::Log::Warning(
             fmt::format("[DataStoreManager] No reply from \"{}\"; the device's copy is kept and not uploaded",
                         request.urlEndpoint));

@@ -69,9 +69,9 @@ public:
     // the server changed it itself, or always with `forceUseServerData`. The callback then picks the value
     // to keep: it is saved on the device when the server's copy won, the server's own change is confirmed
     // to it, and otherwise the kept value is uploaded with the device's save time, unless both copies carry
-    // the same one. Without a reply from the server nothing is uploaded: a newer save of another device
-    // may be there. Fails, with nothing saved or sent, when the server's document does not decode as a T
-    // or the callback throws.
+    // the same one. Without a reply from the server, or with a refusal (an envelope without a document
+    // that does not report success), nothing is uploaded: a newer save of another device may be there. Fails,
+    // with nothing saved or sent, when the server's document does not decode as a T or the callback throws.
     template <class T>
     platform::Task<Outcome<>> LoadFromServerAsync(std::string urlEndpoint,
                                                   DataUpdateCallback<T> callbackForDataUpdate,

@@ -36,23 +36,27 @@ public:
     // The body object goes as JSON; std::nullopt (or an empty std::optional) sends an empty body.
     template <class T, class Body>
     void Post(std::string url, const Body& body, ReplyCallback<T> callback = {},
-              ProgressCallback progressCallback = {}) {
+              ProgressCallback progressCallback = {}, platform::CancellationToken abandon = {}) {
         Post(std::move(url), QueuedBodyText(body), NetworkCallback::For<T>(std::move(callback)),
-             std::move(progressCallback));
+             std::move(progressCallback), std::move(abandon));
     }
     template <class T>
-    void Get(std::string url, ReplyCallback<T> callback = {}, ProgressCallback progressCallback = {}) {
-        Get(std::move(url), NetworkCallback::For<T>(std::move(callback)), std::move(progressCallback));
+    void Get(std::string url, ReplyCallback<T> callback = {}, ProgressCallback progressCallback = {},
+             platform::CancellationToken abandon = {}) {
+        Get(std::move(url), NetworkCallback::For<T>(std::move(callback)), std::move(progressCallback),
+            std::move(abandon));
     }
     template <class T, class Body>
     void Put(std::string url, const Body& body, ReplyCallback<T> callback = {},
-             ProgressCallback progressCallback = {}) {
+             ProgressCallback progressCallback = {}, platform::CancellationToken abandon = {}) {
         Put(std::move(url), QueuedBodyText(body), NetworkCallback::For<T>(std::move(callback)),
-            std::move(progressCallback));
+            std::move(progressCallback), std::move(abandon));
     }
     template <class T>
-    void Delete(std::string url, ReplyCallback<T> callback = {}, ProgressCallback progressCallback = {}) {
-        Delete(std::move(url), NetworkCallback::For<T>(std::move(callback)), std::move(progressCallback));
+    void Delete(std::string url, ReplyCallback<T> callback = {}, ProgressCallback progressCallback = {},
+                platform::CancellationToken abandon = {}) {
+        Delete(std::move(url), NetworkCallback::For<T>(std::move(callback)), std::move(progressCallback),
+               std::move(abandon));
     }
     // The blocking POST (see INetworkRequests): a text body goes unchanged, Bytes as they are, anything else
     // as JSON ("null" for none).

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/http/CurlHttpTransport.h"
+#include "platform/http/HttpHeaders.h"
 #include "platform/http/HttpUrl.h"
 
 namespace OrvaneLib {
@@ -48,10 +49,6 @@ std::optional<std::string> NetworkImplBase::BearerTokenFor(std::string_view url)
     return token;
 }
 
-bool NetworkImplBase::FitsInHeader(std::string_view value) {
-    return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
-}
-
 bool NetworkImplBase::PostSyncBlocking(std::string url, std::string body, std::int32_t timeoutMs) {
     return _PostHttpClientBlocking(url, std::move(body), timeoutMs);
 }
@@ -70,7 +67,7 @@ bool NetworkImplBase::_PostHttpClientBlocking(const std::string& url, std::strin
         request.timeout = std::chrono::milliseconds(timeoutMs);
         request.headers.Add("Content-Type", "application/json; charset=utf-8");
         if (const std::optional<std::string> token = BearerTokenFor(url)) {
-            if (!FitsInHeader(*token)) {
+            if (!platform::HttpHeaders::FitsInValue(*token)) {
                 return false;
             }
             request.headers.Add("Authorization", "Bearer " + *token);

@@ -34,8 +34,6 @@ protected:
     // The bearer token for a request to the URL, read now: nothing for a URL off the game hosts, or
     // when no token is held.
     std::optional<std::string> BearerTokenFor(std::string_view url) const;
-    // Whether a text can go out as a header value (no line break, no NUL).
-    static bool FitsInHeader(std::string_view value);
 
     std::string _baseUrl;
     BearerTokenSource _getBearerToken;

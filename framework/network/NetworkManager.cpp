@@ -72,28 +72,32 @@ void NetworkManager::LogoutSession() const {
 }
 
 void NetworkManager::Post(std::string url, std::string body, NetworkCallback callback,
-                          ProgressCallback progressCallback) {
+                          ProgressCallback progressCallback, platform::CancellationToken abandon) {
     ToWorker(_impl.get(), "POST", callback, [&](INetworkImpl& impl) {
-        impl.Post(std::move(url), std::move(body), std::move(callback), std::move(progressCallback));
+        impl.Post(std::move(url), std::move(body), std::move(callback), std::move(progressCallback),
+                  std::move(abandon));
     });
 }
 
-void NetworkManager::Get(std::string url, NetworkCallback callback, ProgressCallback progressCallback) {
+void NetworkManager::Get(std::string url, NetworkCallback callback, ProgressCallback progressCallback,
+                         platform::CancellationToken abandon) {
     ToWorker(_impl.get(), "GET", callback, [&](INetworkImpl& impl) {
-        impl.Get(std::move(url), std::move(callback), std::move(progressCallback));
+        impl.Get(std::move(url), std::move(callback), std::move(progressCallback), std::move(abandon));
     });
 }
 
 void NetworkManager::Put(std::string url, std::string body, NetworkCallback callback,
-                         ProgressCallback progressCallback) {
+                         ProgressCallback progressCallback, platform::CancellationToken abandon) {
     ToWorker(_impl.get(), "PUT", callback, [&](INetworkImpl& impl) {
-        impl.Put(std::move(url), std::move(body), std::move(callback), std::move(progressCallback));
+        impl.Put(std::move(url), std::move(body), std::move(callback), std::move(progressCallback),
+                 std::move(abandon));
     });
 }
 
-void NetworkManager::Delete(std::string url, NetworkCallback callback, ProgressCallback progressCallback) {
+void NetworkManager::Delete(std::string url, NetworkCallback callback, ProgressCallback progressCallback,
+                            platform::CancellationToken abandon) {
     ToWorker(_impl.get(), "DELETE", callback, [&](INetworkImpl& impl) {
-        impl.Delete(std::move(url), std::move(callback), std::move(progressCallback));
+        impl.Delete(std::move(url), std::move(callback), std::move(progressCallback), std::move(abandon));
     });
 }
 

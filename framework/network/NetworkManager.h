@@ -50,12 +50,14 @@ public:
     using INetworkManager::PostSyncBlocking;
     using INetworkManager::Put;
     // Before InitAsync there is no worker: the callback gets the empty reply at once.
-    void Post(std::string url, std::string body, NetworkCallback callback,
-              ProgressCallback progressCallback) override;
-    void Get(std::string url, NetworkCallback callback, ProgressCallback progressCallback) override;
-    void Put(std::string url, std::string body, NetworkCallback callback,
-             ProgressCallback progressCallback) override;
-    void Delete(std::string url, NetworkCallback callback, ProgressCallback progressCallback) override;
+    void Post(std::string url, std::string body, NetworkCallback callback, ProgressCallback progressCallback,
+              platform::CancellationToken abandon) override;
+    void Get(std::string url, NetworkCallback callback, ProgressCallback progressCallback,
+             platform::CancellationToken abandon) override;
+    void Put(std::string url, std::string body, NetworkCallback callback, ProgressCallback progressCallback,
+             platform::CancellationToken abandon) override;
+    void Delete(std::string url, NetworkCallback callback, ProgressCallback progressCallback,
+                platform::CancellationToken abandon) override;
     // False before InitAsync.
     bool PostSyncBlocking(std::string url, std::string body, std::int32_t timeoutMs) override;
     void AllowBearerTokenFor(std::string url) override;

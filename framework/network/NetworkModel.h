@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/text/Json.h"
 
@@ -10,6 +11,9 @@ namespace OrvaneLib {
 // The shapes of the game API server's replies.
 class NetworkModel {
 public:
+    // The envelope's Status of a reply that reports success.
+    static constexpr std::string_view kSuccessStatus = "SUCCESS";
+
     // What the server asks the client to do.
     enum class ResultAction : std::int32_t { EXIT = 0, STAY = 1, MAINTENANCE = 2 };
 

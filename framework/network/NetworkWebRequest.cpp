@@ -7,6 +7,7 @@
 #include "framework/network/InternetReachability.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/http/HttpHeaders.h"
 #include "platform/http/HttpUrl.h"
 
 namespace OrvaneLib {
@@ -61,34 +62,39 @@ void NetworkWebRequest::Init(std::string baseUrl, BearerTokenSource getBearerTok
 }
 
 void NetworkWebRequest::Post(std::string url, std::string body, NetworkCallback callback,
-                             ProgressCallback progressCallback) {
+                             ProgressCallback progressCallback, platform::CancellationToken abandon) {
     EnqueueRequest(std::move(url), std::move(body), RequestMethod::Post, std::move(callback),
-                   std::move(progressCallback));
+                   std::move(progressCallback), std::move(abandon));
 }
 
-void NetworkWebRequest::Get(std::string url, NetworkCallback callback, ProgressCallback progressCallback) {
-    EnqueueRequest(std::move(url), "", RequestMethod::Get, std::move(callback), std::move(progressCallback));
+void NetworkWebRequest::Get(std::string url, NetworkCallback callback, ProgressCallback progressCallback,
+                            platform::CancellationToken abandon) {
+    EnqueueRequest(std::move(url), "", RequestMethod::Get, std::move(callback), std::move(progressCallback),
+                   std::move(abandon));
 }
 
 void NetworkWebRequest::Put(std::string url, std::string body, NetworkCallback callback,
-                            ProgressCallback progressCallback) {
+                            ProgressCallback progressCallback, platform::CancellationToken abandon) {
     EnqueueRequest(std::move(url), std::move(body), RequestMethod::Put, std::move(callback),
-                   std::move(progressCallback));
+                   std::move(progressCallback), std::move(abandon));
 }
 
-void NetworkWebRequest::Delete(std::string url, NetworkCallback callback, ProgressCallback progressCallback) {
+void NetworkWebRequest::Delete(std::string url, NetworkCallback callback, ProgressCallback progressCallback,
+                               platform::CancellationToken abandon) {
     EnqueueRequest(std::move(url), "", RequestMethod::Delete, std::move(callback),
-                   std::move(progressCallback));
+                   std::move(progressCallback), std::move(abandon));
 }
 
 void NetworkWebRequest::EnqueueRequest(std::string url, std::string body, RequestMethod method,
-                                       NetworkCallback callback, ProgressCallback progressCallback) {
+                                       NetworkCallback callback, ProgressCallback progressCallback,
+                                       platform::CancellationToken abandon) {
     RequestItem item;
     item.url = std::move(url);
     item.body = std::move(body);
     item.method = method;
     item.callback = std::move(callback);
     item.progressCallback = std::move(progressCallback);
+    item.abandon = std::move(abandon);
     _requestQueue.push_back(std::move(item));
 }
 
@@ -99,6 +105,9 @@ void NetworkWebRequest::Update() {
 }
 
 void NetworkWebRequest::UpdateCo() {
+    // Before the poll, so that an abandoned request's reply can no longer reach its callback. Once its
+    // transfer is aborted nothing is out, and the next request may go in this frame.
+    DropAbandoned();
     const bool wasOut = inFlight_.has_value();
     transport()->Poll();
     if (inFlight_) {
@@ -128,7 +137,7 @@ void NetworkWebRequest::RunCo() {
     }
     platform::HttpRequest request = BuildRequest(item);
     if (const std::optional<std::string> token = BearerTokenFor(item.url)) {
-        if (!FitsInHeader(*token)) {
+        if (!platform::HttpHeaders::FitsInValue(*token)) {
             Finish(item, std::nullopt);
             return;
         }
@@ -139,6 +148,19 @@ void NetworkWebRequest::RunCo() {
         std::move(request), [this](platform::HttpResponse response) { OnReply(std::move(response)); });
     inFlight_ = InFlight{std::move(item), id};
     ReportProgress();
+}
+
+void NetworkWebRequest::DropAbandoned() {
+    std::erase_if(_requestQueue, [](const RequestItem& item) { return item.abandoned(); });
+    std::erase_if(_highPriorityRequestQueue, [](const RequestItem& item) { return item.abandoned(); });
+    if (!inFlight_ || !inFlight_->item.abandoned()) {
+        return;
+    }
+    platform::Log::Info("[NetworkWebRequest] " + RequestName(inFlight_->item) +
+                        " was given up by its caller; its transfer is aborted");
+    transport()->Cancel(inFlight_->id);
+    inFlight_.reset();
+    _currentStatus = NetworkStatus::Idle;
 }
 
 platform::HttpRequest NetworkWebRequest::BuildRequest(const RequestItem& item) const {
@@ -189,7 +211,9 @@ void NetworkWebRequest::ReportProgress() {
     if (!item.progressCallback) {
         return;
     }
-    const float progress = transport()->DownloadProgress(inFlight_->id).value_or(0.f);
+    const std::optional<platform::HttpDownloadProgress> received =
+        transport()->DownloadProgress(inFlight_->id);
+    const float progress = received ? received->fraction : 0.f;
     Guarded(item, "progress callback", [&item, progress] { item.progressCallback(progress); });
 }
 

@@ -26,7 +26,9 @@ namespace OrvaneLib {
 // decoded for the callback (empty after a network error or a body that does not decode); 400 or 2xx
 // without headers is sent again ahead of the queue, up to MAX_RETRY_COUNT + 1 times, then the
 // callback gets the empty reply. With no internet a request's turn gives its callback the empty reply
-// and sends nothing. A callback's failure is logged (method and path only) and dropped.
+// and sends nothing. A callback's failure is logged (method and path only) and dropped. A request its
+// caller abandons is dropped from the queue, or its transfer aborted, before the frame's poll, with no
+// callback and no logout (see INetworkRequests).
 class NetworkWebRequest : public NetworkImplBase {
 public:
     static constexpr std::int32_t MAX_RETRY_COUNT = 5;
@@ -36,12 +38,14 @@ public:
     ~NetworkWebRequest() override;
 
     void Init(std::string baseUrl, BearerTokenSource getBearerToken, LogoutAction logout) override;
-    void Post(std::string url, std::string body, NetworkCallback callback,
-              ProgressCallback progressCallback) override;
-    void Get(std::string url, NetworkCallback callback, ProgressCallback progressCallback) override;
-    void Put(std::string url, std::string body, NetworkCallback callback,
-             ProgressCallback progressCallback) override;
-    void Delete(std::string url, NetworkCallback callback, ProgressCallback progressCallback) override;
+    void Post(std::string url, std::string body, NetworkCallback callback, ProgressCallback progressCallback,
+              platform::CancellationToken abandon) override;
+    void Get(std::string url, NetworkCallback callback, ProgressCallback progressCallback,
+             platform::CancellationToken abandon) override;
+    void Put(std::string url, std::string body, NetworkCallback callback, ProgressCallback progressCallback,
+             platform::CancellationToken abandon) override;
+    void Delete(std::string url, NetworkCallback callback, ProgressCallback progressCallback,
+                platform::CancellationToken abandon) override;
 
     NetworkStatus currentStatus() const { return _currentStatus; }
     // Requests waiting, re-sends included (not the one out).
@@ -57,7 +61,9 @@ private:
     };
 
     void EnqueueRequest(std::string url, std::string body, RequestMethod method, NetworkCallback callback,
-                        ProgressCallback progressCallback);
+                        ProgressCallback progressCallback, platform::CancellationToken abandon);
+    // Takes abandoned requests out of the queues, and aborts the one out when it is abandoned.
+    void DropAbandoned();
     // One frame of the pump.
     void UpdateCo();
     // Takes the next request and sends it.

@@ -6,6 +6,7 @@
 
 #include "framework/network/NetworkCallback.h"
 #include "framework/network/RequestMethod.h"
+#include "platform/tasks/CancellationToken.h"
 
 namespace OrvaneLib {
 
@@ -19,9 +20,12 @@ struct RequestItem {
     RequestMethod method = RequestMethod::Get;
     NetworkCallback callback;
     ProgressCallback progressCallback;
+    // Cancelled when the caller gives the request up.
+    platform::CancellationToken abandon;
 
     // The type the reply is decoded into; nothing when the callback takes no value (or there is none).
     std::optional<ReplyType> callbackParamType() const { return callback.paramType(); }
+    bool abandoned() const { return abandon.IsCancellationRequested(); }
 };
 
 }  // namespace OrvaneLib

@@ -6,7 +6,7 @@
 
 namespace OrvaneLib {
 
-// The focus source of the Android build, the one this system runs as.
+// The focus source of the Android build, and of the web page.
 class SystemAndroid final : public PlatformFocusReporter {
 public:
     static constexpr std::string_view kTypeName = "OrvaneLib.SystemAndroid";

@@ -6,7 +6,7 @@
 
 namespace OrvaneLib {
 
-// The focus source of the iOS build: the same platform events as on Android. Not made in this system.
+// The focus source of the iOS build: the same platform events as on Android.
 class SystemIOS final : public PlatformFocusReporter {
 public:
     static constexpr std::string_view kTypeName = "OrvaneLib.SystemIOS";

@@ -5,6 +5,9 @@
 
 #include "framework/Managers.h"
 #include "framework/system/SystemAndroid.h"
+#include "framework/system/SystemIOS.h"
+#include "framework/system/SystemToss.h"
+#include "platform/Engine.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/PlaylistController.h"
 #include "platform/scene/GameObject.h"
@@ -12,12 +15,32 @@
 
 namespace OrvaneLib {
 
+namespace {
+
+// The web page reports focus as the Android build does.
+void AddImplFor(platform::BuildTarget target, platform::GameObject& holder, ManagerRef<ISystemImpl>& field) {
+    switch (target) {
+        case platform::BuildTarget::iOS:
+            field.Set(holder.AddComponent<SystemIOS>());
+            return;
+        case platform::BuildTarget::HostApp:
+            field.Set(holder.AddComponent<SystemToss>());
+            return;
+        case platform::BuildTarget::Android:
+        case platform::BuildTarget::Web:
+            break;
+    }
+    field.Set(holder.AddComponent<SystemAndroid>());
+}
+
+}  // namespace
+
 platform::Task<void> SystemManager::InitAsync(FocusHandler focusHandler) {
     _originTimeScale = platform::Time::timeScale();
     _originVolume = platform::AudioListener::volume();
     if (_impl.get() == nullptr) {
         platform::GameObject& child = platform::GameObject::Create("System", &gameObject());
-        _impl.Set(child.AddComponent<SystemAndroid>());
+        AddImplFor(platform::Engine::Current().application().target(), child, _impl);
     }
     return _impl.get()->InitAsync(std::move(focusHandler));
 }

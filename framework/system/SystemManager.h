@@ -19,8 +19,9 @@ class SystemManager : public SingletonMB<SystemManager>, public ISystemManager {
 public:
     static constexpr std::string_view kTypeName = "OrvaneLib.SystemManager";
 
-    // Keeps the time scale and master volume of this moment for a first gain, makes the Android focus
-    // source on the child "System" and starts it with the handler. Run again, it keeps the source it made
+    // Keeps the time scale and master volume of this moment for a first gain, makes the build target's
+    // focus source on the child "System" (SystemIOS on iOS, SystemToss in the host app, SystemAndroid
+    // elsewhere) and starts it with the handler. Run again, it keeps the source it made
     // and hands it the new handler.
     platform::Task<void> InitAsync(FocusHandler focusHandler);
 

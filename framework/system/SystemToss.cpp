@@ -23,6 +23,12 @@ bool IsAnyOf(std::string_view value, std::initializer_list<std::string_view> nam
 
 }  // namespace
 
+void SystemToss::Awake() {
+    platform::Engine::Current().System<platform::TossHostBridge>().RegisterReceiver(
+        *this, std::string(kVisibilityMethod),
+        [this](const std::string& json) { _OnVisibilityChanged(json); });
+}
+
 platform::Task<void> SystemToss::InitAsync(FocusHandler focusHandler) {
     _focusHandler = std::move(focusHandler);
     platform::Engine::Current().System<platform::TossHostBridge>().AIT_StartObserveVisibility(

@@ -11,8 +11,9 @@
 namespace OrvaneLib {
 
 // The focus source of the build that runs inside the Toss host app: the host reports its page's
-// visibility as JSON messages to _OnVisibilityChanged, and the rule there turns them into focus
-// changes. A message that cannot be read, or that comes before InitAsync, is dropped without a report.
+// visibility as JSON messages to _OnVisibilityChanged (registered with the bridge as this object's
+// receiver), and the rule there turns them into focus changes. A message that cannot be read, or that
+// comes before InitAsync, is dropped without a report.
 class SystemToss final : public platform::Behaviour, public ISystemImpl {
 public:
     static constexpr std::string_view kTypeName = "OrvaneLib.SystemToss";
@@ -36,6 +37,9 @@ public:
 
     // The page was hidden and has not been seen again since.
     bool wasHidden() const { return _wasHidden; }
+
+protected:
+    void Awake() override;
 
 private:
     // The report a message makes, if any; updates _wasHidden.

@@ -1,12 +1,17 @@
 #include "framework_services/ads/AdsManager.h"
 
+#include <fmt/format.h>
+
 #include <exception>
 #include <utility>
 
 #include "framework/Managers.h"
 #include "framework_services/ServiceImpl.h"
 #include "framework_services/ads/AdsNative.h"
+#include "framework_services/ads/AdsToss.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 
 namespace OrvaneLib {
@@ -15,6 +20,7 @@ namespace {
 
 constexpr std::string_view kInterstitial = "interstitial";
 constexpr std::string_view kRewarded = "rewarded";
+constexpr std::string_view kLoadPhase = "load";
 
 // The unit id of the implementation the settings name: the host app's or the native one.
 std::string UnitIdOf(const OrvaneLibSettings* settings, std::string OrvaneLibSettings::*tossId,
@@ -30,6 +36,22 @@ std::string UnitIdOf(const OrvaneLibSettings* settings, std::string OrvaneLibSet
         default:
             return {};
     }
+}
+
+// An implementation on the child "Ads", kept in `impl`; gives the child.
+template <class Impl>
+platform::GameObject& CreateImplInto(AdsManager& manager, ManagerRef<IAdsImpl>& impl) {
+    Impl& created = CreateServiceImpl<Impl>(manager, "Ads");
+    impl.Set(created);
+    return created.gameObject();
+}
+
+// The host app's adverts inside the host app, the advertising SDK's everywhere else (iOS and the web
+// page included).
+platform::GameObject& CreateImplFor(platform::BuildTarget target, AdsManager& manager,
+                                    ManagerRef<IAdsImpl>& impl) {
+    return target == platform::BuildTarget::HostApp ? CreateImplInto<AdsToss>(manager, impl)
+                                                    : CreateImplInto<AdsNative>(manager, impl);
 }
 
 void OpenLoadingOverlay() {
@@ -54,16 +76,33 @@ platform::Task<void> AdsManager::InitAsync(FocusHandler focusHandler) {
     if (_impl.get() != nullptr) {
         co_return;
     }
-    // The settings' implementation type takes no part: this build always uses the native one.
-    AdsNative& impl = CreateServiceImpl<AdsNative>(*this, "Ads");
+    // The running target chooses; the settings' implementation type takes no part.
+    ManagerRef<IAdsImpl> created;
+    platform::GameObject& holder =
+        CreateImplFor(platform::Engine::Current().application().target(), *this, created);
+    IAdsImpl& impl = *created.get();
     if (!impl.IsSupport()) {
-        platform::Object::Destroy(impl.gameObject());
+        platform::Object::Destroy(holder);
         co_return;
     }
-    _impl.Set(impl);
-    // Whether the SDK reports itself ready changes nothing here.
+    _impl = created;
+    const platform::Ref<AdsManager> self(this);
+    const platform::Ref<platform::GameObject> started(holder);
     platform::Task<bool> start = impl.InitAsync(EventSink(), _settings);
-    co_await start;
+    const bool ready = co_await start;
+    if (ready) {
+        co_return;
+    }
+    // An SDK that never answers must not hold the start-up: without it there are no adverts.
+    platform::Log::Warning(fmt::format(
+        "[AdsManager] The advertising SDK did not answer its start within {} ms; adverts stay off",
+        AdsNative::kStartLimitMs));
+    if (AdsManager* manager = self.get()) {
+        manager->_impl.reset();
+    }
+    if (platform::GameObject* dropped = started.get()) {
+        platform::Object::Destroy(*dropped);
+    }
 }
 
 AdsEventSink AdsManager::EventSink() const {
@@ -86,20 +125,29 @@ void AdsManager::PostAdEvent(const std::shared_ptr<platform::MainThreadQueue>& q
 void AdsManager::HandleAdEvent(const AdsEventData& e) {
     switch (e.Type) {
         case AdsEventType::Show:
+            kindsOnScreen_.insert(e.Kind);
             isAdWatching_ = true;
             if (_focusHandler) {
                 _focusHandler(false);
             }
             break;
         case AdsEventType::Dismissed:
+            kindsOnScreen_.erase(e.Kind);
             EndAdWatching();
             if (e.Kind == kInterstitial) {
                 _onInterstitialAdCompleted.Invoke(e.AdUnitId);
             }
             break;
         case AdsEventType::FailedToShow:
+            kindsOnScreen_.erase(e.Kind);
+            EndAdWatching();
+            break;
         case AdsEventType::Error:
-            // A preload's error belongs to no show, yet ends the watching all the same.
+            // A load's error belongs to no show. With none on screen it ends the watching all the same;
+            // under a running advert it would give the game its time and sound back.
+            if (e.Phase == kLoadPhase && !kindsOnScreen_.empty()) {
+                break;
+            }
             EndAdWatching();
             break;
         case AdsEventType::UserEarnedReward:
@@ -108,6 +156,7 @@ void AdsManager::HandleAdEvent(const AdsEventData& e) {
             }
             break;
         case AdsEventType::Timeout:
+            kindsOnScreen_.erase(e.Kind);
             EndAdWatching();
             _onAdTimeout.Invoke(e);
             break;

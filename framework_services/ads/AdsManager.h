@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,21 +18,23 @@
 
 namespace OrvaneLib {
 
-// Rewarded and interstitial adverts through the native implementation on the child "Ads". On top of
-// the implementation it covers every show with the loading overlay, turns advert events into focus
-// changes and completion events, and handles every event on the main thread, whatever thread the SDK
-// reported it on. On a device without adverts there is no implementation: every load and show answers
-// false at once, no overlay opens and no event is ever raised.
+// Rewarded and interstitial adverts through the implementation of the running target on the child
+// "Ads": the host app's (AdsToss) inside the host app, the advertising SDK's (AdsNative) on every other
+// target. On top of the implementation it covers every show with the loading overlay, turns advert
+// events into focus changes and completion events, and handles every event on the main thread, whatever
+// thread the SDK reported it on. On a device without adverts there is no implementation: every load and
+// show answers false at once, no overlay opens and no event is ever raised.
 class AdsManager final : public SingletonMB<AdsManager>, public IAdsManager {
 public:
     static constexpr std::string_view kTypeName = "OrvaneLib.AdsManager";
 
     AdsManager();
 
-    // Keeps the focus handler and the settings, makes the native implementation and, when the device
-    // supports adverts, waits for the SDK's start; otherwise drops the implementation with its child.
-    // The implementation's failure reaches the caller. Run again, it keeps an implementation it has and
-    // takes the new handler.
+    // Keeps the focus handler and the settings, makes the implementation of the running target (the
+    // settings' implementation type takes no part) and, when the device supports adverts, waits for its
+    // start; otherwise drops the implementation with its child. An SDK that does not answer within the
+    // native implementation's limit is dropped the same way, with a warning. The implementation's failure
+    // reaches the caller. Run again, it keeps an implementation it has and takes the new handler.
     platform::Task<void> InitAsync(FocusHandler focusHandler);
 
     bool IsAdWatching_Deprecated() const override { return isAdWatching_; }
@@ -46,7 +49,8 @@ public:
     platform::Event<const std::string&>& OnInterstitialAdCompleted() override {
         return _onInterstitialAdCompleted;
     }
-    // What the settings name: "native", "toss", "none", or "unknown" without a settings asset.
+    // What the settings name: "native", "toss", "none", or "unknown" without a settings asset; not
+    // necessarily the implementation in use, which the target chooses.
     std::string ImplName() override;
     // The unit id of the implementation the settings name; empty without one.
     std::string CurrentRewardedAdUnitId() override;
@@ -76,6 +80,8 @@ private:
     const OrvaneLibSettings* Settings();
 
     bool isAdWatching_ = false;
+    // The kinds of advert on screen: from their Show until their Dismissed, FailedToShow or Timeout.
+    std::set<std::string> kindsOnScreen_;
     platform::Event<const AdsEventData&> _onAdTimeout;
     platform::Event<const std::string&> _onRewardedAdCompleted;
     platform::Event<const std::string&> _onInterstitialAdCompleted;

@@ -3,15 +3,27 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "framework/OrvaneLibSettings.h"
 #include "framework/interfaces/AdsEventData.h"
+#include "platform/GuardedCall.h"
 #include "platform/tasks/Task.h"
 
 namespace OrvaneLib {
 
 // Takes the advert events of an implementation, from whatever thread the SDK reported them on.
 using AdsEventSink = std::function<void(const AdsEventData&)>;
+
+// Hands an event to the sink, if there is one, from whatever thread reports it; a failing sink costs
+// only its event, with a line under `logTag`.
+inline void ForwardAdsEvent(const AdsEventSink& sink, const AdsEventData& e, std::string_view logTag) {
+    if (!sink) {
+        return;
+    }
+    platform::GuardedCall([logTag] { return std::string(logTag) + " The advert event sink"; },
+                          [&] { sink(e); });
+}
 
 // One way of showing adverts, behind AdsManager; it lives on the manager's child "Ads". Every operation
 // answers on the main thread.
@@ -20,7 +32,7 @@ public:
     virtual ~IAdsImpl() = default;
 
     // Starts the SDK and keeps the sink and the settings (null when the asset is missing); true once the
-    // SDK is ready. No time limit: it waits as long as the SDK takes.
+    // SDK is ready, false when it did not answer in time.
     virtual platform::Task<bool> InitAsync(AdsEventSink onEvent,
                                            std::shared_ptr<const OrvaneLibSettings> settings) = 0;
     // Whether this device can show adverts at all.

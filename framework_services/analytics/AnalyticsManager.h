@@ -20,7 +20,7 @@ class AnalyticsManager final : public SingletonMB<AnalyticsManager>, public IAna
 public:
     static constexpr std::string_view kTypeName = "OrvaneLib.AnalyticsManager";
 
-    // Makes the implementation on the child "Analytics" and starts it; when it started, sends
+    // Makes the build target's implementation on the child "Analytics" and starts it; when it started, sends
     // "app_initialized" with "platform" and "timestamp". Errors reach the caller. A second call sends
     // nothing and answers as the first did.
     platform::Task<bool> InitAsync() override;
@@ -33,6 +33,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Makes the build target's implementation (AnalyticsWeb on the web page, AnalyticsNative elsewhere)
+    // and its delivery handle, and starts it.
+    platform::Task<bool> StartImpl();
+
     ManagerRef<IAnalyticsImpl> _impl;
     std::shared_ptr<AnalyticsDelivery> delivery_;
     platform::Subscription implDestroyed_;

@@ -1,28 +1,15 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "framework_services/friends/IFriendsImpl.h"
-#include "platform/scene/Behaviour.h"
+#include "framework_services/friends/UnsupportedFriends.h"
 
 namespace OrvaneLib {
 
-// The Android build has no invitation module: every invitation answers "NOT_SUPPORTED" at once, and
-// the result event is never raised.
-class FriendsAndroid final : public platform::Behaviour, public IFriendsImpl {
+// The Android build has no invitation module: every invitation answers "NOT_SUPPORTED".
+class FriendsAndroid final : public UnsupportedFriends {
 public:
     static constexpr std::string_view kTypeName = "OrvaneLib.FriendsAndroid";
-    static constexpr const char* kNotSupported = "NOT_SUPPORTED";
-
-    platform::Event<const InvitationResult&>& OnInvitationResult() override { return onInvitationResult_; }
-    platform::Task<void> InitAsync() override { return platform::CompletedTask(); }
-    platform::Task<InvitationResult> InviteAsync(std::string /*moduleId*/) override {
-        return platform::Task<InvitationResult>::FromResult(InvitationResult::Failed(kNotSupported));
-    }
-
-private:
-    platform::Event<const InvitationResult&> onInvitationResult_;
 };
 
 }  // namespace OrvaneLib

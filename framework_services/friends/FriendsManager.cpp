@@ -4,11 +4,13 @@
 
 #include "framework_services/ServiceImpl.h"
 #include "framework_services/friends/FriendsAndroid.h"
+#include "framework_services/friends/FriendsIOS.h"
+#include "framework_services/friends/FriendsToss.h"
 
 namespace OrvaneLib {
 
 platform::Task<void> FriendsManager::InitAsync() {
-    return StartServiceImpl<FriendsAndroid>(*this, "Friends", _impl);
+    return StartServiceImplOfTarget<FriendsAndroid, FriendsIOS, FriendsToss>(*this, "Friends", _impl);
 }
 
 platform::Task<IFriendsManager::InvitationResult> FriendsManager::InviteAsync(std::string moduleId) {

@@ -10,8 +10,9 @@
 
 namespace OrvaneLib {
 
-// Friend invitations through the host app's module, forwarded to the Android implementation on the
-// child "Friends". Every outcome is a result record; before the start it is "NOT_INITIALIZED".
+// Friend invitations through the host app's module, forwarded to the implementation of the running
+// target on the child "Friends": FriendsIOS on iOS, FriendsToss in the host app, FriendsAndroid elsewhere.
+// Every outcome is a result record; before the start it is "NOT_INITIALIZED".
 class FriendsManager final : public SingletonMB<FriendsManager>, public IFriendsManager {
 public:
     static constexpr std::string_view kTypeName = "OrvaneLib.FriendsManager";

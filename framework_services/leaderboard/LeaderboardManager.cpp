@@ -4,11 +4,14 @@
 
 #include "framework_services/ServiceImpl.h"
 #include "framework_services/leaderboard/LeaderboardAndroid.h"
+#include "framework_services/leaderboard/LeaderboardIOS.h"
+#include "framework_services/leaderboard/LeaderboardToss.h"
 
 namespace OrvaneLib {
 
 platform::Task<void> LeaderboardManager::InitAsync() {
-    return StartServiceImpl<LeaderboardAndroid>(*this, "Leaderboard", _impl);
+    return StartServiceImplOfTarget<LeaderboardAndroid, LeaderboardIOS, LeaderboardToss>(*this, "Leaderboard",
+                                                                                         _impl);
 }
 
 platform::Task<bool> LeaderboardManager::OpenAsync() {

@@ -10,8 +10,9 @@
 
 namespace OrvaneLib {
 
-// The platform's leaderboard screen and score submission, forwarded to the Android implementation on
-// the child "Leaderboard". Before the start both operations answer false.
+// The platform's leaderboard screen and score submission, forwarded to the implementation of the running
+// target on the child "Leaderboard": LeaderboardIOS on iOS, LeaderboardToss in the host app,
+// LeaderboardAndroid elsewhere. Before the start both operations answer false.
 class LeaderboardManager final : public SingletonMB<LeaderboardManager>, public ILeaderboardManager {
 public:
     static constexpr std::string_view kTypeName = "OrvaneLib.LeaderboardManager";

@@ -4,11 +4,13 @@
 
 #include "framework_services/ServiceImpl.h"
 #include "framework_services/promotion/PromotionAndroid.h"
+#include "framework_services/promotion/PromotionIOS.h"
+#include "framework_services/promotion/PromotionToss.h"
 
 namespace OrvaneLib {
 
 platform::Task<void> PromotionManager::InitAsync() {
-    return StartServiceImpl<PromotionAndroid>(*this, "Promotion", _impl);
+    return StartServiceImplOfTarget<PromotionAndroid, PromotionIOS, PromotionToss>(*this, "Promotion", _impl);
 }
 
 platform::Task<IPromotionManager::PromotionResult> PromotionManager::GrantRewardAsync(

@@ -11,8 +11,9 @@
 
 namespace OrvaneLib {
 
-// Promotion rewards granted by the host app, forwarded to the Android implementation on the child
-// "Promotion". Every outcome is a result record; before the start it is "NOT_INITIALIZED".
+// Promotion rewards granted by the host app, forwarded to the implementation of the running target on
+// the child "Promotion": PromotionIOS on iOS, PromotionToss in the host app, PromotionAndroid elsewhere.
+// Every outcome is a result record; before the start it is "NOT_INITIALIZED".
 class PromotionManager final : public SingletonMB<PromotionManager>, public IPromotionManager {
 public:
     static constexpr std::string_view kTypeName = "OrvaneLib.PromotionManager";

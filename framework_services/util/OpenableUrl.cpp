@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+
+#include "framework/OrvaneLibSettings.h"
+#include "platform/Log.h"
 
 namespace OrvaneLib {
 
@@ -45,6 +49,23 @@ bool OpenableUrl::IsAllowed(std::string_view url, std::string_view storeScheme) 
     }
     const std::string_view store = SchemeName(storeScheme);
     return !store.empty() && EqualsIgnoringCase(scheme, store) && !rest.empty();
+}
+
+bool OpenableUrl::AllowedByApp(std::string_view url, std::string_view logTag) {
+    if (url.empty()) {
+        return false;
+    }
+    // Web addresses need no settings; only another scheme makes the store's one worth reading.
+    if (IsAllowed(url, {})) {
+        return true;
+    }
+    const std::shared_ptr<const OrvaneLibSettings> settings = OrvaneLibSettings::Instance();
+    if (settings && IsAllowed(url, settings->storeUrlScheme)) {
+        return true;
+    }
+    platform::Log::Warning(std::string(logTag) +
+                           " Refused to open an address that is not a web address: " + Printable(url));
+    return false;
 }
 
 std::string OpenableUrl::Printable(std::string_view url) {

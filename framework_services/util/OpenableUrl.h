@@ -12,6 +12,9 @@ class OpenableUrl {
 public:
     // `storeScheme` is a scheme name ("market"; a trailing ":" or "://" is allowed), or empty for none.
     static bool IsAllowed(std::string_view url, std::string_view storeScheme);
+    // IsAllowed with the store's scheme of the app's settings; a refused address is logged (printable)
+    // as a warning under `logTag`. An empty one is refused without a line.
+    static bool AllowedByApp(std::string_view url, std::string_view logTag);
     // The address with control characters and spaces shown as '?', for a log line.
     static std::string Printable(std::string_view url);
 };

@@ -12,4 +12,9 @@ SafeArea SafeArea::Measure(const platform::Screen& screen) {
             {height - (area.y + area.height), area.x, width - (area.x + area.width), area.y, width, height}};
 }
 
+IUtilManager::SafeAreaRawInsets SafeArea::ExtraButtonInsets(const IUtilManager::SafeAreaRawInsets& raw,
+                                                            float topMargin) {
+    return {raw.Top + topMargin, raw.Left, raw.Right + 10.f, raw.Bottom, raw.WindowWidth, raw.WindowHeight};
+}
+
 }  // namespace OrvaneLib

@@ -16,6 +16,11 @@ struct SafeArea {
     IUtilManager::SafeAreaRawInsets raw{0.f, 0.f, 0.f, 0.f, 0.f, 0.f};
 
     static SafeArea Measure(const platform::Screen& screen);
+
+    // The insets widened for a host's extra button in the top corner: `topMargin` more at the top and
+    // 10 more on the right.
+    static IUtilManager::SafeAreaRawInsets ExtraButtonInsets(const IUtilManager::SafeAreaRawInsets& raw,
+                                                             float topMargin);
 };
 
 }  // namespace OrvaneLib

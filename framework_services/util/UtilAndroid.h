@@ -1,38 +1,19 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "framework_services/util/IUtilImpl.h"
-#include "framework_services/util/SafeArea.h"
-#include "platform/scene/Behaviour.h"
+#include "framework_services/util/NativeDeviceUtil.h"
 
 namespace OrvaneLib {
 
-// The device operations of the Android build, on this machine's screen, clipboard and opener.
-class UtilAndroid final : public platform::Behaviour, public IUtilImpl {
+// The device operations of the Android build: no extra button.
+class UtilAndroid final : public NativeDeviceUtil {
 public:
     static constexpr std::string_view kTypeName = "OrvaneLib.UtilAndroid";
 
-    platform::Rect SafeAreaRect() const override { return safeArea_.rect; }
-    SafeAreaRawInsets SafeAreaRaw() const override { return safeArea_.raw; }
-    // Measures the safe area, once.
-    platform::Task<void> InitAsync() override;
-    platform::Task<bool> SetClipboardTextAsync(std::string text) override;
-    platform::Task<OsType> GetPlatformOSAsync() override;
-    // Opens http and https addresses (and the store's scheme when the settings name one); refuses
-    // anything else with a log line. With no opener on this machine it logs the address instead.
-    void OpenURL(std::string url) override;
-    void QuitApp() override;
-    // Landscape-left.
-    void SetLandscape() override;
-    void SetPortrait() override;
-    platform::Task<bool> SetScreenAwakeModeAsync(bool isOn) override;
-
-private:
-    void _UpdateSafeArea();
-
-    SafeArea safeArea_;
+    platform::Task<OsType> GetPlatformOSAsync() override {
+        return platform::Task<OsType>::FromResult(OsType::Android);
+    }
 };
 
 }  // namespace OrvaneLib

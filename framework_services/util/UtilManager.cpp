@@ -5,6 +5,9 @@
 #include "framework_services/ServiceImpl.h"
 #include "framework_services/util/RandomText.h"
 #include "framework_services/util/UtilAndroid.h"
+#include "framework_services/util/UtilIOS.h"
+#include "framework_services/util/UtilToss.h"
+#include "platform/Engine.h"
 #include "platform/scene/Ref.h"
 
 namespace OrvaneLib {
@@ -13,14 +16,27 @@ namespace {
 
 const IUtilManager::SafeAreaRawInsets kNoInsets{0.f, 0.f, 0.f, 0.f, 0.f, 0.f};
 
+// The web page has no device operations of its own and keeps the Android ones.
+IUtilImpl& CreateImplFor(platform::BuildTarget target, UtilManager& manager, ManagerRef<IUtilImpl>& field) {
+    switch (target) {
+        case platform::BuildTarget::iOS:
+            return CreateServiceImplInto<UtilIOS>(manager, "Util", field);
+        case platform::BuildTarget::HostApp:
+            return CreateServiceImplInto<UtilToss>(manager, "Util", field);
+        case platform::BuildTarget::Android:
+        case platform::BuildTarget::Web:
+            break;
+    }
+    return CreateServiceImplInto<UtilAndroid>(manager, "Util", field);
+}
+
 }  // namespace
 
 platform::Task<void> UtilManager::InitAsync(OrientationType orientationType) {
     if (_impl.get() != nullptr) {
         co_return;
     }
-    UtilAndroid& impl = CreateServiceImpl<UtilAndroid>(*this, "Util");
-    _impl.Set(impl);
+    IUtilImpl& impl = CreateImplFor(platform::Engine::Current().application().target(), *this, _impl);
     const platform::Ref<UtilManager> self(this);
     platform::Task<void> started = impl.InitAsync();
     co_await started;

@@ -12,9 +12,10 @@
 
 namespace OrvaneLib {
 
-// The device operations the game and the framework use, forwarded to the Android implementation on
-// the child "Util". Before the start there is nothing to forward to: the reads give zeros and Unknown,
-// the awaitable operations answer false and the others do nothing.
+// The device operations the game and the framework use, forwarded to the implementation of the build
+// target on the child "Util": UtilIOS on iOS, UtilToss in the host app, UtilAndroid elsewhere. Before the
+// start there is nothing to forward to: the reads give zeros and Unknown, the awaitable operations answer
+// false and the others do nothing.
 class UtilManager final : public SingletonMB<UtilManager>, public IUtilManager {
 public:
     static constexpr std::string_view kTypeName = "OrvaneLib.UtilManager";

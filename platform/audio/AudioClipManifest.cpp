@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/storage/ResourceName.h"
 #include "platform/text/Json.h"
 
 namespace platform {
@@ -12,11 +13,6 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kTag = "[Audio] ";
-
-std::string_view LastPart(std::string_view path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
 
 }  // namespace
 
@@ -27,12 +23,13 @@ AudioClipManifest::AudioClipManifest(Engine& engine) {
 }
 
 bool AudioClipManifest::Register(std::string_view path, float lengthSeconds) {
-    if (path.empty() || LastPart(path).empty() || !std::isfinite(lengthSeconds) || lengthSeconds < 0.f) {
+    if (path.empty() || ResourceBaseName(path).empty() || !std::isfinite(lengthSeconds) ||
+        lengthSeconds < 0.f) {
         Log::Warning(std::string(kTag) + "refused clip \"" + std::string(path) +
                      "\": a resource path and a length of 0 or more seconds are needed");
         return false;
     }
-    clips_.insert_or_assign(std::string(path), AudioClip{std::string(LastPart(path)), lengthSeconds});
+    clips_.insert_or_assign(std::string(path), AudioClip{std::string(ResourceBaseName(path)), lengthSeconds});
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/GuardedCall.h"
 #include "platform/Log.h"
 #include "platform/random/Guid.h"
 #include "platform/storage/FileSystem.h"
@@ -31,9 +30,7 @@ void Application::RaiseQuit() {
         return;
     }
     quitRaised_ = true;
-    quitting.InvokeEach([](const auto& call) {
-        GuardedCall([] { return std::string("[Application] A quit handler"); }, call);
-    });
+    quitting.InvokeGuarded([] { return std::string("[Application] A quit handler"); });
     if (quitHooks_) {
         quitHooks_();
     }

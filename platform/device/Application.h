@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/device/BuildTarget.h"
 #include "platform/events/Event.h"
 
 namespace platform {
@@ -28,6 +30,15 @@ public:
     void isPlaying(bool value) { isPlaying_ = value; }
     const std::string& platformName() const { return platformName_; }
     void platformName(std::string value) { platformName_ = std::move(value); }
+
+    // What the app runs as: Android unless the command line, the environment or a test says otherwise.
+    // Set it before the framework starts; the services read it when they make their implementations.
+    // Setting it also sets the platform name to the target's. Readable from any thread.
+    BuildTarget target() const { return target_.load(std::memory_order_relaxed); }
+    void target(BuildTarget value) {
+        target_.store(value, std::memory_order_relaxed);
+        platformName_ = std::string(PlatformNameOf(value));
+    }
     const std::string& version() const { return version_; }
     void version(std::string value) { version_ = std::move(value); }
 
@@ -52,7 +63,13 @@ public:
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    void RaiseFocus(bool focused) { focusChanged.Invoke(focused); }
+    // Whether the app has the focus, as its last focus event said; true until one says otherwise.
+    bool hasFocus() const { return hasFocus_; }
+
+    void RaiseFocus(bool focused) {
+        hasFocus_ = focused;
+        focusChanged.Invoke(focused);
+    }
     void RaisePause(bool paused) { pauseChanged.Invoke(paused); }
     // The quit: the `quitting` handlers in subscription order, then the hooks the engine installed. It
     // happens once: a second call, and a call from inside a handler or hook, does nothing. A handler that
@@ -73,6 +90,7 @@ private:
 
     std::filesystem::path persistentFolder_;
     bool isPlaying_ = true;
+    std::atomic<BuildTarget> target_{BuildTarget::Android};
     std::string platformName_ = "Android";
     std::string version_ = CAMPZ_VERSION_TEXT;
     NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -83,6 +101,7 @@ private:
     bool quitRequested_ = false;
     bool quitRaised_ = false;
     std::function<void()> quitHooks_;
+    bool hasFocus_ = true;
 };
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/GuardedCall.h"
+
 namespace platform {
 
 // Keeps one handler subscribed while alive; dropping or resetting it unsubscribes. Move-only.
@@ -38,7 +40,7 @@ private:
 
 // A multicast event of the main thread. Handlers run in subscription order; a handler may subscribe or
 // unsubscribe others while the event runs (new handlers wait for the next Invoke). A handler's exception
-// passes to the caller of Invoke (InvokeEach lets the caller guard each handler).
+// passes to the caller of Invoke.
 template <class... Args>
 class Event {
 public:
@@ -60,15 +62,14 @@ public:
     }
 
     void Invoke(Args... args) const {
-        const auto unguarded = [](const auto& call) { call(); };
-        Run(unguarded, args...);
+        ForEachHandler([&](const Handler& handler) { handler(args...); });
     }
 
-    // As Invoke, but each handler's call is handed to `guard` (a function taking a callable without
-    // arguments), which runs it; a guard that catches keeps one handler's failure from stopping the rest.
-    template <class Guard>
-    void InvokeEach(const Guard& guard, Args... args) const {
-        Run(guard, args...);
+    // Invoke for events whose handlers must not decide the raiser's outcome: a handler's failure is
+    // logged as "<describe()> failed: <reason>" and the handlers after it still run.
+    template <class Describe>
+    void InvokeGuarded(Describe&& describe, Args... args) const {
+        ForEachHandler([&](const Handler& handler) { GuardedCall(describe, [&] { handler(args...); }); });
     }
 
     std::size_t count() const { return state_->entries.size(); }
@@ -84,13 +85,13 @@ private:
         std::vector<Entry> entries;
     };
 
-    template <class Guard>
-    void Run(const Guard& guard, Args&... args) const {
+    template <class Call>
+    void ForEachHandler(Call&& call) const {
         // A snapshot, so handlers may change the list; a handler removed meanwhile is skipped.
         const std::vector<Entry> snapshot = state_->entries;
         for (const Entry& entry : snapshot) {
             if (IsSubscribed(entry.id)) {
-                guard([&entry, &args...] { (*entry.handler)(args...); });
+                call(*entry.handler);
             }
         }
     }

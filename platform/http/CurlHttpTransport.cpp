@@ -80,13 +80,13 @@ bool CurlHttpTransport::Cancel(HttpTransferId id) {
     return finished_.Remove(id);
 }
 
-std::optional<float> CurlHttpTransport::DownloadProgress(HttpTransferId id) const {
+std::optional<HttpDownloadProgress> CurlHttpTransport::DownloadProgress(HttpTransferId id) const {
     const auto running =
         std::find_if(running_.begin(), running_.end(), [id](const Running& entry) { return entry.id == id; });
     if (running != running_.end()) {
         return running->transfer->DownloadProgress();
     }
-    return finished_.Contains(id) ? std::optional<float>(1.f) : std::nullopt;
+    return finished_.QueuedProgress(id);
 }
 
 HttpResponse CurlHttpTransport::Send(const HttpRequest& request) {

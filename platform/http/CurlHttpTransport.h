@@ -30,7 +30,7 @@ public:
     HttpTransferId Start(HttpRequest request, Completion completion) override;
     void Poll() override;
     bool Cancel(HttpTransferId id) override;
-    std::optional<float> DownloadProgress(HttpTransferId id) const override;
+    std::optional<HttpDownloadProgress> DownloadProgress(HttpTransferId id) const override;
     std::size_t inFlight() const override { return running_.size() + finished_.size(); }
 
     HttpResponse Send(const HttpRequest& request) override;

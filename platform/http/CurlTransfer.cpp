@@ -216,15 +216,15 @@ HttpResponse CurlTransfer::Finish(CURLcode code) {
     return response;
 }
 
-float CurlTransfer::DownloadProgress() const {
-    curl_off_t received = 0;
+HttpDownloadProgress CurlTransfer::DownloadProgress() const {
     curl_off_t expected = -1;
-    curl_easy_getinfo(handle_.get(), CURLINFO_SIZE_DOWNLOAD_T, &received);
     curl_easy_getinfo(handle_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+    // What the body callback kept, which is what the reply will hold.
+    const auto received = static_cast<std::int64_t>(response_.body.size());
     if (expected <= 0) {
-        return 0.f;
+        return {received, 0.f};
     }
-    return std::clamp(static_cast<float>(received) / static_cast<float>(expected), 0.f, 1.f);
+    return {received, std::clamp(static_cast<float>(received) / static_cast<float>(expected), 0.f, 1.f)};
 }
 
 }  // namespace platform

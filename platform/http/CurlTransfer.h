@@ -9,6 +9,7 @@
 
 #include "platform/http/HttpRequest.h"
 #include "platform/http/HttpResponse.h"
+#include "platform/http/HttpTransport.h"
 #include "platform/http/HttpUrl.h"
 
 namespace platform {
@@ -29,7 +30,7 @@ public:
     CURL* handle() const { return handle_.get(); }
     // The reply, once libcurl has reported the transfer done with `code`.
     HttpResponse Finish(CURLcode code);
-    float DownloadProgress() const;
+    HttpDownloadProgress DownloadProgress() const;
 
 private:
     CurlTransfer(HttpRequest request, std::size_t maxBodyBytes);

@@ -37,7 +37,21 @@ bool HttpCompletionQueue::Remove(HttpTransferId id) {
 }
 
 bool HttpCompletionQueue::Contains(HttpTransferId id) const {
-    return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& entry) { return entry.id == id; });
+    return Find(id) != nullptr;
+}
+
+const HttpResponse* HttpCompletionQueue::Find(HttpTransferId id) const {
+    const auto it =
+        std::find_if(entries_.begin(), entries_.end(), [id](const Entry& entry) { return entry.id == id; });
+    return it == entries_.end() ? nullptr : &it->response;
+}
+
+std::optional<HttpDownloadProgress> HttpCompletionQueue::QueuedProgress(HttpTransferId id) const {
+    const HttpResponse* response = Find(id);
+    if (response == nullptr) {
+        return std::nullopt;
+    }
+    return HttpDownloadProgress{static_cast<std::int64_t>(response->body.size()), 1.f};
 }
 
 }  // namespace platform

@@ -19,6 +19,10 @@ public:
     // Drops a request's completion; false when none was queued for it.
     bool Remove(HttpTransferId id);
     bool Contains(HttpTransferId id) const;
+    // The response queued for a request; null when none is.
+    const HttpResponse* Find(HttpTransferId id) const;
+    // The progress of a request whose response is queued: its whole body; nothing when none is queued.
+    std::optional<HttpDownloadProgress> QueuedProgress(HttpTransferId id) const;
     std::size_t size() const { return entries_.size(); }
 
 private:

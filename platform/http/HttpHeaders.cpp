@@ -51,4 +51,8 @@ std::optional<std::string> HttpHeaders::Find(std::string_view name) const {
     return std::nullopt;
 }
 
+bool HttpHeaders::FitsInValue(std::string_view value) {
+    return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
 }  // namespace platform

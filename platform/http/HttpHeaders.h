@@ -43,6 +43,8 @@ public:
     bool operator==(const HttpHeaders&) const = default;
 
     static bool NamesMatch(std::string_view a, std::string_view b);
+    // Whether a text can go out as a header value: no line break and no NUL.
+    static bool FitsInValue(std::string_view value);
 
 private:
     std::vector<HttpHeader> entries_;

@@ -13,6 +13,15 @@ namespace platform {
 // Names one request started on a transport; never 0.
 using HttpTransferId = std::uint64_t;
 
+// How much of a reply body has arrived.
+struct HttpDownloadProgress {
+    std::int64_t receivedBytes = 0;
+    // The share of the body received, 0 to 1; 0 while the body's length is unknown.
+    float fraction = 0.f;
+
+    bool operator==(const HttpDownloadProgress&) const = default;
+};
+
 // Sends HTTP requests without threads of its own: Start hands a request over and returns at once; the
 // owner calls Poll once per frame, which moves every transfer on without waiting and runs the
 // completions of those that ended. Completions run only inside Poll, on the thread that polls, each
@@ -32,9 +41,9 @@ public:
     // Stops a request; its completion never runs. False when the request had already completed or
     // is unknown.
     virtual bool Cancel(HttpTransferId id) = 0;
-    // The share of the reply body received so far (0 to 1; 0 while the length is unknown). Nothing
-    // once the request has completed or was cancelled.
-    virtual std::optional<float> DownloadProgress(HttpTransferId id) const = 0;
+    // What has arrived of the reply body so far; a request that has ended but whose completion has not
+    // run yet counts as whole. Nothing once the completion has run or the request was cancelled.
+    virtual std::optional<HttpDownloadProgress> DownloadProgress(HttpTransferId id) const = 0;
     // Number of requests started and not yet completed or cancelled.
     virtual std::size_t inFlight() const = 0;
 

@@ -55,6 +55,11 @@ void ScriptedHttpTransport::Otherwise(ScriptedHttpReply reply) {
     otherwise_ = std::move(reply);
 }
 
+void ScriptedHttpTransport::Otherwise(Responder responder) {
+    const std::lock_guard lock(mutex_);
+    responder_ = std::move(responder);
+}
+
 std::vector<ScriptedHttpTransport::Sent> ScriptedHttpTransport::sent() const {
     const std::lock_guard lock(mutex_);
     return sent_;
@@ -82,23 +87,31 @@ void ScriptedHttpTransport::ClearSent() {
     sent_.clear();
 }
 
-ScriptedHttpReply ScriptedHttpTransport::TakeReply(HttpMethod method, const std::string& path) {
-    const std::lock_guard lock(mutex_);
-    if (!next_.empty()) {
-        ScriptedHttpReply reply = std::move(next_.front());
-        next_.pop_front();
-        return reply;
+ScriptedHttpReply ScriptedHttpTransport::TakeReply(const HttpRequest& request, const std::string& path) {
+    Responder responder;
+    {
+        const std::lock_guard lock(mutex_);
+        if (!next_.empty()) {
+            ScriptedHttpReply reply = std::move(next_.front());
+            next_.pop_front();
+            return reply;
+        }
+        const auto route = routes_.find({request.method, path});
+        if (route != routes_.end() && !route->second.once.empty()) {
+            ScriptedHttpReply reply = std::move(route->second.once.front());
+            route->second.once.pop_front();
+            return reply;
+        }
+        if (route != routes_.end() && route->second.standing) {
+            return *route->second.standing;
+        }
+        if (!responder_) {
+            return otherwise_;
+        }
+        responder = responder_;
     }
-    const auto route = routes_.find({method, path});
-    if (route == routes_.end()) {
-        return otherwise_;
-    }
-    if (!route->second.once.empty()) {
-        ScriptedHttpReply reply = std::move(route->second.once.front());
-        route->second.once.pop_front();
-        return reply;
-    }
-    return route->second.standing.value_or(otherwise_);
+    // Outside the lock: the responder is the test's code.
+    return responder(request);
 }
 
 void ScriptedHttpTransport::Record(HttpTransferId id, const HttpRequest& request, bool blocking) {
@@ -113,7 +126,7 @@ HttpTransferId ScriptedHttpTransport::Start(HttpRequest request, Completion comp
         finished_.Push(id, std::move(*refusal), std::move(completion));
         return id;
     }
-    ScriptedHttpReply reply = TakeReply(request.method, std::get<std::string>(path));
+    ScriptedHttpReply reply = TakeReply(request, std::get<std::string>(path));
     Record(id, request, false);
     const std::chrono::milliseconds now = clock_();
     std::optional<std::chrono::milliseconds> deadline;
@@ -167,13 +180,13 @@ bool ScriptedHttpTransport::Cancel(HttpTransferId id) {
     return stopped;
 }
 
-std::optional<float> ScriptedHttpTransport::DownloadProgress(HttpTransferId id) const {
+std::optional<HttpDownloadProgress> ScriptedHttpTransport::DownloadProgress(HttpTransferId id) const {
     const bool pending =
         std::any_of(pending_.begin(), pending_.end(), [id](const Pending& entry) { return entry.id == id; });
     if (pending) {
-        return 0.f;
+        return HttpDownloadProgress{};
     }
-    return finished_.Contains(id) ? std::optional<float>(1.f) : std::nullopt;
+    return finished_.QueuedProgress(id);
 }
 
 std::vector<HttpTransferId> ScriptedHttpTransport::hanging() const {
@@ -212,7 +225,7 @@ HttpResponse ScriptedHttpTransport::Send(const HttpRequest& request) {
     if (auto* refusal = std::get_if<HttpResponse>(&path)) {
         return std::move(*refusal);
     }
-    const ScriptedHttpReply reply = TakeReply(request.method, std::get<std::string>(path));
+    const ScriptedHttpReply reply = TakeReply(request, std::get<std::string>(path));
     Record(0, request, true);
     const bool reachesTimeOut = request.timeout.count() > 0 && reply.delay >= request.timeout;
     if (reply.hang || reachesTimeOut) {

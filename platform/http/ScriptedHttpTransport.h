@@ -25,14 +25,17 @@ namespace platform {
 // URL, plain http off loopback) are refused here too and are not recorded.
 //
 // Which answer a request gets: the next of the Next() queue; else the next one-off for its route
-// (Once); else its route's standing answer (On); else the Otherwise() answer, at first a 404 with
-// headers and an empty body.
+// (Once); else its route's standing answer (On); else the Otherwise() answer: the responder's answer to
+// the request when one is set (a stand-in server answering in the process), or a fixed answer, at first
+// a 404 with headers and an empty body.
 //
 // Time for delays and time-outs comes from the clock given (milliseconds); the default is the steady
 // clock. A test that must not depend on the wall clock passes its own.
 class ScriptedHttpTransport : public HttpTransport {
 public:
     using Clock = std::function<std::chrono::milliseconds()>;
+    // Answers a request that nothing in the script answers; called on the thread that sends it.
+    using Responder = std::function<ScriptedHttpReply(const HttpRequest&)>;
 
     struct Sent {
         HttpTransferId id = 0;  // 0 for a blocking Send
@@ -46,6 +49,8 @@ public:
     void Once(HttpMethod method, std::string path, ScriptedHttpReply reply);
     void Next(ScriptedHttpReply reply);
     void Otherwise(ScriptedHttpReply reply);
+    // Replaces the fixed Otherwise() answer; an empty responder goes back to it.
+    void Otherwise(Responder responder);
 
     // Every request sent so far, in order, blocking ones included.
     std::vector<Sent> sent() const;
@@ -68,7 +73,7 @@ public:
     HttpTransferId Start(HttpRequest request, Completion completion) override;
     void Poll() override;
     bool Cancel(HttpTransferId id) override;
-    std::optional<float> DownloadProgress(HttpTransferId id) const override;
+    std::optional<HttpDownloadProgress> DownloadProgress(HttpTransferId id) const override;
     std::size_t inFlight() const override { return pending_.size() + finished_.size(); }
 
     // Blocking: records the request and answers at once. A hanging answer, or a delay that reaches
@@ -90,7 +95,7 @@ private:
         std::optional<ScriptedHttpReply> standing;
     };
 
-    ScriptedHttpReply TakeReply(HttpMethod method, const std::string& path);
+    ScriptedHttpReply TakeReply(const HttpRequest& request, const std::string& path);
     void Record(HttpTransferId id, const HttpRequest& request, bool blocking);
     // The response due for a pending request now, if it ends in this poll.
     std::optional<HttpResponse> DueResponse(const Pending& pending, std::chrono::milliseconds now) const;
@@ -101,6 +106,7 @@ private:
     std::deque<ScriptedHttpReply> next_;
     std::map<Route, RouteScript> routes_;
     ScriptedHttpReply otherwise_;
+    Responder responder_;
     std::vector<Sent> sent_;
 
     std::vector<Pending> pending_;

@@ -91,11 +91,16 @@ mode_t ModeFor(FileAccess access) {
 }
 
 bool WriteSynced(const fs::path& path, std::span<const std::uint8_t> bytes, FileAccess access) {
-    FileDescriptor fd(OpenRetrying(path, O_WRONLY | O_CREAT | O_TRUNC, ModeFor(access)));
+    // Whatever stands at the name (a temporary file left by an interrupted write, or a symbolic link
+    // planted there) goes first, and the file is made afresh: O_EXCL never follows a link.
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        return false;
+    }
+    FileDescriptor fd(OpenRetrying(path, O_WRONLY | O_CREAT | O_EXCL, ModeFor(access)));
     if (!fd.valid()) {
         return false;
     }
-    // An earlier temporary file keeps its old mode through O_CREAT, so set it explicitly.
+    // The process's umask may have narrowed the mode, so set it explicitly.
     const bool ok =
         ::fchmod(fd.get(), ModeFor(access)) == 0 && WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
     return fd.Close() && ok;
@@ -112,10 +117,11 @@ void RemoveQuietly(const fs::path& path) {
 
 }  // namespace
 
-std::optional<FileSystem::Bytes> FileSystem::ReadBytes(const fs::path& path) {
+std::optional<FileSystem::Bytes> FileSystem::ReadBytes(const fs::path& path, LinkFollowing links) {
     // Non-blocking, so that opening a pipe or device found at the path returns at once and is refused
     // below; reads of a regular file are not affected by the flag.
-    const FileDescriptor fd(OpenRetrying(path, O_RDONLY | O_NONBLOCK));
+    const int noFollow = links == LinkFollowing::Refuse ? O_NOFOLLOW : 0;
+    const FileDescriptor fd(OpenRetrying(path, O_RDONLY | O_NONBLOCK | noFollow));
     if (!fd.valid()) {
         return std::nullopt;
     }
@@ -226,6 +232,32 @@ bool FileSystem::CreateDirectories(const fs::path& path) {
 bool FileSystem::Exists(const fs::path& path) {
     std::error_code error;
     return fs::exists(path, error);
+}
+
+bool FileSystem::EntryExists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+bool FileSystem::FolderStaysInside(const fs::path& root, const fs::path& path) {
+    std::error_code error;
+    const fs::path realRoot = fs::canonical(root, error);
+    if (error) {
+        return false;
+    }
+    fs::path folder = path.parent_path();
+    while (!folder.empty() && !EntryExists(folder)) {
+        if (folder == folder.parent_path()) {
+            return false;
+        }
+        folder = folder.parent_path();
+    }
+    const fs::path realFolder = fs::canonical(folder.empty() ? fs::path(".") : folder, error);
+    if (error) {
+        return false;
+    }
+    const fs::path inside = realFolder.lexically_relative(realRoot);
+    return !inside.empty() && *inside.begin() != "..";
 }
 
 std::optional<fs::path> FileSystem::ResolveUnder(const fs::path& root, const fs::path& relative) {

@@ -3,8 +3,26 @@
 #include <algorithm>
 
 #include "platform/GuardedCall.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/Wait.h"
 
 namespace platform {
+
+namespace {
+
+// The count of CancelAfter: `cancel` runs when the wait ends, unless `stop` ended it first.
+Task<void> CancelLater(std::function<void()> cancel, std::int64_t milliseconds, ClockKind clock,
+                       CancellationToken stop) {
+    try {
+        WaitAwaiter wait = Delay(milliseconds, clock, std::move(stop));
+        co_await wait;
+    } catch (const OperationCanceledException&) {
+        co_return;
+    }
+    cancel();
+}
+
+}  // namespace
 
 void CancellationToken::State::Cancel() {
     if (cancelled.exchange(true)) {
@@ -73,6 +91,22 @@ void CancellationSource::Cancel() {
     if (state_) {
         state_->Cancel();
     }
+}
+
+void CancellationSource::CancelAfter(std::int64_t milliseconds, ClockKind clock) {
+    if (!state_ || IsCancellationRequested()) {
+        return;
+    }
+    auto stop = std::make_shared<CancellationSource>();
+    const CancellationToken stopToken = stop->Token();
+    timer_ = Subscription([stop] { stop->Cancel(); });
+    std::weak_ptr<CancellationToken::State> target = state_;
+    auto cancel = [target] {
+        if (const std::shared_ptr<CancellationToken::State> state = target.lock()) {
+            state->Cancel();
+        }
+    };
+    CancelLater(std::move(cancel), milliseconds, clock, stopToken).Forget();
 }
 
 }  // namespace platform

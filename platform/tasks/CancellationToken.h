@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/events/Event.h"
+#include "platform/time/FrameTime.h"
 
 namespace platform {
 
@@ -60,10 +61,15 @@ public:
     CancellationToken Token() const { return CancellationToken(state_); }
     bool IsCancellationRequested() const;
     void Cancel();
+    // Cancels the source once the time has passed on the clock, unless it is cancelled by then. A later
+    // call starts the count again; the count stops when the source goes.
+    void CancelAfter(std::int64_t milliseconds, ClockKind clock = ClockKind::Scaled);
 
 private:
     std::shared_ptr<CancellationToken::State> state_;
     std::vector<Subscription> links_;
+    // Dropping it stops the running count of CancelAfter.
+    Subscription timer_;
 };
 
 struct CancellationToken::State {

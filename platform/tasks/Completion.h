@@ -109,6 +109,9 @@ public:
     // The completion as a task, for callers that keep or combine tasks.
     Task<T> AsTask() const { return Await(*this); }
 
+    // Copies are one completion: equal when they share it.
+    friend bool operator==(const Completion& a, const Completion& b) { return a.state_ == b.state_; }
+
 private:
     static Task<T> Await(Completion completion) {
         if constexpr (std::is_void_v<T>) {

@@ -141,6 +141,8 @@ private:
 // first suspension) and is only ever resumed on the main thread. Awaiting it yields its result or
 // rethrows its fault. Several awaiters may await one task. Dropping a task does not stop it: it runs on
 // as fire-and-forget, and a fault that nobody observes is logged.
+// Await a named task (`Task<bool> sent = SendAsync(); if (co_await sent)`), never a temporary inside a
+// condition or a larger expression: g++ 12 miscompiles `if (!co_await F())` and resumes into a freed frame.
 template <class T>
 class [[nodiscard]] Task {
 public:

@@ -20,9 +20,12 @@ struct CampzRun {
     std::vector<std::string> lines;
 };
 
-// Runs campz to its own end with the data folder given; its exit status and every line it printed.
-CampzRun RunCampz(const std::filesystem::path& dataDir) {
-    campz::test::ChildProcess campz(CAMPZ_APP_PATH, {"--data-dir", dataDir.string(), "--server", kNoServer});
+// Runs campz to its own end with the data folder given (and the other arguments); its exit status and
+// every line it printed.
+CampzRun RunCampz(const std::filesystem::path& dataDir, std::vector<std::string> more = {}) {
+    std::vector<std::string> arguments{"--data-dir", dataDir.string(), "--server", kNoServer};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    campz::test::ChildProcess campz(CAMPZ_APP_PATH, arguments);
     EXPECT_TRUE(campz.started());
     CampzRun run;
     run.status = campz.WaitForExit(kLimit);
@@ -61,6 +64,18 @@ TEST(Campz, AStartThatFailsEndsTheLoopWithStatusOne) {
     const CampzRun run = RunCampz(dir.path() / "data");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.lines.size(), 1u);
+}
+
+TEST(Campz, AnotherTargetIsNamedAtTheStartAndAnUnknownOneIsRefused) {
+    const campz::test::TempDir dir;
+    const CampzRun ios = RunCampz(dir.path() / "data", {"--target", "ios"});
+    EXPECT_EQ(ios.status, 0);
+    ASSERT_EQ(ios.lines.size(), 7u);
+    EXPECT_EQ(ios.lines[1], "[campz] target ios, platform iOS");
+
+    const CampzRun unknown = RunCampz(dir.path() / "data", {"--target", "toss"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_TRUE(unknown.lines.empty());
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include "tools/fake_server/DevServer.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +30,8 @@ struct Reply {
 // A dev server on a free port, and plain requests to it.
 class DevServerRules : public ::testing::Test {
 protected:
-    std::unique_ptr<DevServer> Start() {
-        auto server = std::make_unique<DevServer>(DevServer::Options{0, statePath(), {}});
+    std::unique_ptr<DevServer> Start(std::filesystem::path bundles = {}) {
+        auto server = std::make_unique<DevServer>(DevServer::Options{0, statePath(), {}, std::move(bundles)});
         EXPECT_TRUE(server->listening());
         return server;
     }
@@ -103,6 +108,24 @@ TEST_F(DevServerRules, EveryRouteButSignInAndTheClockWantsATokenItIssued) {
     }
 }
 
+TEST_F(DevServerRules, ABundleFolderIsServedToAnyoneUnderTheStorePrefixAndNothingElseOpensUp) {
+    ASSERT_TRUE(platform::FileSystem::WriteAtomic(dir.path() / "bundles/live/catalog.json",
+                                                  R"({"catalogVersion":"1"})"));
+    const std::string store(DevServer::kBundleStorePrefix);
+    {
+        const auto server = Start(dir.path() / "bundles");
+        const Reply catalog = Send(*server, "GET", store + "/live/catalog.json");
+        EXPECT_EQ(catalog.status, 200);
+        ASSERT_TRUE(catalog.body);
+        EXPECT_EQ((*catalog.body)["catalogVersion"], "1");
+        EXPECT_EQ(Send(*server, "GET", store + "/live/none.bundle").status, 404);
+        EXPECT_EQ(Send(*server, "POST", store + "/live/catalog.json", "", "{}").status, 401);
+        EXPECT_EQ(Send(*server, "GET", "/api/user-data").status, 401);
+    }
+    const auto withoutStore = Start();
+    EXPECT_EQ(Send(*withoutStore, "GET", store + "/live/catalog.json").status, 401);
+}
+
 TEST_F(DevServerRules, TokensAreRandomAndNeverRepeat) {
     const auto server = Start();
     const std::string first = SignIn(*server, "device-1").second;
@@ -171,6 +194,55 @@ TEST_F(DevServerRules, AStateFileThatDoesNotReadIsMovedAsideAndTheServerStartsEm
     EXPECT_EQ(platform::FileSystem::ReadText(campz::fake::DevServerState::AsidePathFor(statePath())),
               "{not json");
     EXPECT_FALSE(platform::FileSystem::Exists(statePath()));
+}
+
+// A connection that is opened and then sends nothing, closed when it goes.
+class IdleConnection {
+public:
+    explicit IdleConnection(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ =
+            fd_ >= 0 && ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    ~IdleConnection() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    IdleConnection(const IdleConnection&) = delete;
+    IdleConnection& operator=(const IdleConnection&) = delete;
+
+    bool connected() const { return connected_; }
+
+private:
+    int fd_;
+    bool connected_ = false;
+};
+
+TEST_F(DevServerRules, HundredsOfIdleConnectionsDoNotHoldUpAWellBehavedClient) {
+    using namespace std::chrono_literals;
+    const auto server = Start();
+    std::vector<std::unique_ptr<IdleConnection>> idle;
+    for (int i = 0; i < 300; ++i) {
+        idle.push_back(std::make_unique<IdleConnection>(server->port()));
+        ASSERT_TRUE(idle.back()->connected()) << i;
+    }
+
+    // A bound that catches a stall behind the idle connections (they hold a worker for a second each),
+    // not a slow machine: the answer itself takes milliseconds.
+    const auto start = std::chrono::steady_clock::now();
+    httplib::Client client("127.0.0.1", server->port());
+    client.set_connection_timeout(10s);
+    client.set_read_timeout(10s);
+    const httplib::Result reply = client.Get("/api/timestamp");
+    const auto took = std::chrono::steady_clock::now() - start;
+
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_LT(took, 3s) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
 }
 
 }  // namespace

@@ -8,77 +8,49 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/bundles/AssetBundleSystem.h"
 #include "platform/scene/Object.h"
-#include "platform/sdk/AssetBundleSystem.h"
-#include "tests/framework_services/ServicesTest.h"
+#include "platform/storage/FileSystem.h"
+#include "tests/framework_services/RemoteAssetsTest.h"
 
 namespace {
 
+using campz::test::RemoteAssetsTest;
 using OrvaneLib::RemoteAssetManager;
-using platform::AssetBundleSystem;
 
 constexpr const char* kRemoteFolder = "https://cdn.example.com/1.2.3/bundles/45/live";
 constexpr const char* kBundleAddress =
     "https://cdn.example.com/GameSettings.RemotePath/ui_GameSettings.RemotePath.bundle";
 
-// What the download events raised since the watch began.
-struct DownloadEvents {
-    int hasBundles = 0;
-    int started = 0;
-    int progress = 0;
-    std::vector<bool> finished;
-};
-
-class RemoteAssets : public campz::test::ServicesTest {
-protected:
-    AssetBundleSystem& store() { return engine().System<AssetBundleSystem>(); }
-    RemoteAssetManager& manager() { return *RemoteAssetManager::Instance(); }
-
-    // A store with its set-up in place, which starts when asked.
-    void ConfigureStore() { store().runtimeDataPath("/app/bundle-settings"); }
-
-    void WatchDownloads() {
-        RemoteAssetManager& m = manager();
-        links_.push_back(
-            m.OnHasBundlesToDownload().Subscribe([this](std::int64_t) { ++events_.hasBundles; }));
-        links_.push_back(m.OnDownloadStarted().Subscribe([this] { ++events_.started; }));
-        links_.push_back(m.OnDownloadProgress().Subscribe(
-            [this](const OrvaneLib::DownloadProgressStatus&) { ++events_.progress; }));
-        links_.push_back(
-            m.OnDownloadFinished().Subscribe([this](bool ok) { events_.finished.push_back(ok); }));
-    }
-
-    void ExpectOnlyFinished(const std::vector<bool>& finished) const {
-        EXPECT_EQ(events_.hasBundles, 0);
-        EXPECT_EQ(events_.started, 0);
-        EXPECT_EQ(events_.progress, 0);
-        EXPECT_EQ(events_.finished, finished);
-    }
-
-    DownloadEvents events_;
-
-private:
-    std::vector<platform::Subscription> links_;
-};
-
 struct UnavailableCase {
     const char* name;
     bool useRemoteAssets;
-    std::string runtimeDataPath;
-    std::optional<std::string> pathFailure;
-    std::optional<std::string> initFailure;
+    // The text of the store's runtime settings; none where the app ships none.
+    std::optional<std::string> runtimeSettings;
+    // A file stands where the bundle cache's folder goes.
+    bool cacheFolderBlocked;
     std::size_t initializations;
     // The warning that names the failure; none where nothing failed.
     std::optional<std::string> warning;
 };
 
-class UnavailableStart : public RemoteAssets, public ::testing::WithParamInterface<UnavailableCase> {};
+class UnavailableStart : public RemoteAssetsTest, public ::testing::WithParamInterface<UnavailableCase> {
+protected:
+    std::filesystem::path cacheFolder() const {
+        return dataDir() / platform::AssetBundleSystem::kCacheFolder;
+    }
+};
+
+constexpr const char* kSettings = R"({"catalogAddress": "GameSettings.RemotePath/catalog.json"})";
 
 TEST_P(UnavailableStart, EndsInitialisedButUnavailableAndEveryDownloadAnswersAtOnce) {
     const UnavailableCase& c = GetParam();
-    store().runtimeDataPath(c.runtimeDataPath);
-    store().runtimeDataPathFailure(c.pathFailure);
-    store().initializationFailure(c.initFailure);
+    if (c.runtimeSettings) {
+        engine().resources().AddText(platform::AssetBundleSettings::kResourceName, *c.runtimeSettings);
+    }
+    if (c.cacheFolderBlocked) {
+        ASSERT_TRUE(platform::FileSystem::WriteAtomic(cacheFolder(), "in the way"));
+    }
     const platform::LogCapture log;
 
     Finish(manager().InitAsync(kRemoteFolder, c.useRemoteAssets));
@@ -105,9 +77,8 @@ TEST_P(UnavailableStart, EndsInitialisedButUnavailableAndEveryDownloadAnswersAtO
     EXPECT_FALSE(manager().IsAssetCached("Prefab/Hero"));
 
     // Unavailable for the rest of the run: a later start, with the store now in order, changes nothing.
-    ConfigureStore();
-    store().runtimeDataPathFailure(std::nullopt);
-    store().initializationFailure(std::nullopt);
+    ShipRuntimeSettings();
+    ASSERT_TRUE(platform::FileSystem::Delete(cacheFolder()));
     Finish(manager().InitAsync("https://elsewhere.example.com", true));
     EXPECT_FALSE(manager().IsAvailable());
     EXPECT_EQ(store().initializationCount(), c.initializations);
@@ -115,17 +86,16 @@ TEST_P(UnavailableStart, EndsInitialisedButUnavailableAndEveryDownloadAnswersAtO
 
 INSTANTIATE_TEST_SUITE_P(
     RemoteAssets, UnavailableStart,
-    ::testing::Values(UnavailableCase{"SwitchedOff", false, "/app/bundle-settings", std::nullopt,
-                                      std::nullopt, 0, std::nullopt},
-                      UnavailableCase{"DesktopWithoutSetUp", true, "", std::nullopt, std::nullopt, 0,
-                                      std::nullopt},
-                      UnavailableCase{"UnreadableSetUp", true, "/app/bundle-settings", "settings file locked",
-                                      std::nullopt, 0, "settings file locked"},
-                      UnavailableCase{"StoreFailsToStart", true, "/app/bundle-settings", std::nullopt,
-                                      "catalog host unreachable", 1, "catalog host unreachable"}),
+    ::testing::Values(UnavailableCase{"SwitchedOff", false, kSettings, false, 0, std::nullopt},
+                      UnavailableCase{"DesktopWithoutSetUp", true, std::nullopt, false, 0, std::nullopt},
+                      UnavailableCase{"UnreadableSetUp", true, "{\"catalogAddress\": ", false, 0,
+                                      "\"AssetBundles/RuntimeSettings\" do not read"},
+                      UnavailableCase{"SetUpWithoutACatalog", true, "{}", false, 0, "do not read"},
+                      UnavailableCase{"StoreFailsToStart", true, kSettings, true, 1,
+                                      "the bundle cache folder cannot be made"}),
     [](const ::testing::TestParamInfo<UnavailableCase>& info) { return std::string(info.param.name); });
 
-TEST_F(RemoteAssets, AConfiguredStoreStartsAndOnlyANonEmptyRemotePathRewritesBundleAddresses) {
+TEST_F(RemoteAssetsTest, AConfiguredStoreStartsAndOnlyANonEmptyRemotePathRewritesBundleAddresses) {
     struct Case {
         std::optional<std::string> remotePath;
         std::string resolved;
@@ -136,7 +106,8 @@ TEST_F(RemoteAssets, AConfiguredStoreStartsAndOnlyANonEmptyRemotePathRewritesBun
         {"", kBundleAddress},
         {std::nullopt, kBundleAddress},
     };
-    ConfigureStore();
+    ShipRuntimeSettings();
+    EXPECT_EQ(store().RuntimeDataPath(), (engine().resources().root() / "AssetBundles").string());
     for (const Case& c : cases) {
         const std::string label = c.remotePath.value_or("(none)");
         // A fresh manager and store transform for each case: the start runs once per manager.
@@ -165,19 +136,6 @@ TEST_F(RemoteAssets, AConfiguredStoreStartsAndOnlyANonEmptyRemotePathRewritesBun
         EXPECT_EQ(store().initializationCount(), before + 1) << label;
         EXPECT_EQ(store().ResolveInternalId(kBundleAddress), c.resolved) << label;
     }
-}
-
-TEST_F(RemoteAssets, ADownloadRequestBeforeTheStartStartsTheStoreWithoutRewritingAddresses) {
-    ConfigureStore();
-    WatchDownloads();
-    Finish(manager().StartDownloadAsync("default"));
-    EXPECT_TRUE(manager().IsInitialized());
-    EXPECT_TRUE(manager().IsAvailable());
-    EXPECT_EQ(store().initializationCount(), 1u);
-    EXPECT_FALSE(store().hasInternalIdTransform());
-    // The store has nothing to fetch: the request ends at once, well.
-    ExpectOnlyFinished({true});
-    EXPECT_TRUE(manager().IsDownloadCompleted());
 }
 
 }  // namespace

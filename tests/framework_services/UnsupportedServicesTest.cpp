@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "framework_services/friends/FriendsAndroid.h"
+#include "framework_services/friends/FriendsIOS.h"
 #include "framework_services/friends/FriendsManager.h"
 #include "framework_services/leaderboard/LeaderboardAndroid.h"
+#include "framework_services/leaderboard/LeaderboardIOS.h"
 #include "framework_services/leaderboard/LeaderboardManager.h"
 #include "framework_services/promotion/PromotionAndroid.h"
 #include "framework_services/promotion/PromotionManager.h"
+#include "platform/scene/GameObject.h"
 #include "platform/sdk/GameService.h"
+#include "platform/sdk/TossHostBridge.h"
 #include "tests/framework_services/ServicesTest.h"
 
 namespace {
@@ -28,6 +33,8 @@ protected:
         Finish(FriendsManager::Instance()->InitAsync());
         Finish(PromotionManager::Instance()->InitAsync());
     }
+
+    void AnswersNotSupported();
 
     void ExpectFailedInvitation(const InvitationResult& r, const std::string& error) {
         EXPECT_FALSE(r.IsSuccess);
@@ -64,6 +71,20 @@ TEST_F(UnsupportedServices, EachStartPutsItsAndroidImplementationOnANamedChild) 
 
 TEST_F(UnsupportedServices, OnAndroidEveryOperationAnswersNotSupportedAndAsksTheDeviceNothing) {
     StartAll();
+    AnswersNotSupported();
+}
+
+TEST_F(UnsupportedServices, OnIOSItsOwnImplementationsAnswerTheSameAndAskTheHostNothing) {
+    engine().application().target(platform::BuildTarget::iOS);
+    StartAll();
+    EXPECT_NE(
+        LeaderboardManager::Instance()->gameObject().GetComponentInChildren<OrvaneLib::LeaderboardIOS>(),
+        nullptr);
+    AnswersNotSupported();
+    EXPECT_TRUE(engine().System<platform::TossHostBridge>().calls().empty());
+}
+
+void UnsupportedServices::AnswersNotSupported() {
     EXPECT_FALSE(Finish(LeaderboardManager::Instance()->OpenAsync()));
     EXPECT_FALSE(Finish(LeaderboardManager::Instance()->SubmitScoreAsync("12345")));
     EXPECT_TRUE(engine().System<platform::GameService>().calls().empty());
@@ -79,15 +100,17 @@ TEST_F(UnsupportedServices, BeforeTheStartTheyAnswerWithoutAnImplementation) {
     ExpectFailedGrant(Finish(PromotionManager::Instance()->GrantRewardAsync("c", 1)), "NOT_INITIALIZED");
 }
 
-TEST_F(UnsupportedServices, FriendsAndroidNeverRaisesItsResultEvent) {
-    StartAll();
-    auto* impl = FriendsManager::Instance()->gameObject().GetComponentInChildren<OrvaneLib::FriendsAndroid>();
-    ASSERT_NE(impl, nullptr);
-    int raised = 0;
-    const platform::Subscription link =
-        impl->OnInvitationResult().Subscribe([&](const InvitationResult&) { ++raised; });
-    Finish(impl->InviteAsync("m"));
-    EXPECT_EQ(raised, 0);
+TEST_F(UnsupportedServices, FriendsAndroidAndFriendsIOSNeverRaiseTheirResultEvent) {
+    auto& android = platform::GameObject::Create("Friends").AddComponent<OrvaneLib::FriendsAndroid>();
+    auto& ios = platform::GameObject::Create("Friends").AddComponent<OrvaneLib::FriendsIOS>();
+    for (OrvaneLib::IFriendsImpl* impl :
+         {static_cast<OrvaneLib::IFriendsImpl*>(&android), static_cast<OrvaneLib::IFriendsImpl*>(&ios)}) {
+        int raised = 0;
+        const platform::Subscription link =
+            impl->OnInvitationResult().Subscribe([&](const InvitationResult&) { ++raised; });
+        ExpectFailedInvitation(Finish(impl->InviteAsync("m")), "NOT_SUPPORTED");
+        EXPECT_EQ(raised, 0);
+    }
 }
 
 }  // namespace

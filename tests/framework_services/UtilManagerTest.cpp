@@ -10,15 +10,18 @@
 
 #include "framework_services/util/RandomText.h"
 #include "framework_services/util/UtilAndroid.h"
+#include "framework_services/util/UtilIOS.h"
 #include "platform/Log.h"
 #include "platform/device/Clipboard.h"
 #include "platform/device/Screen.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/storage/FileSystem.h"
 #include "tests/framework_services/ServicesTest.h"
+#include "tests/framework_services/util/ExpectInsets.h"
 
 namespace {
 
+using campz::test::ExpectInsets;
 using OrvaneLib::OrientationType;
 using OrvaneLib::OsType;
 using OrvaneLib::UtilManager;
@@ -57,15 +60,6 @@ protected:
         return opener().opened().empty() ? -1 : opener().opened().entries().back().exit.get();
     }
 };
-
-void ExpectInsets(const Insets& actual, const Insets& expected, const std::string& label) {
-    EXPECT_FLOAT_EQ(actual.Top, expected.Top) << label;
-    EXPECT_FLOAT_EQ(actual.Left, expected.Left) << label;
-    EXPECT_FLOAT_EQ(actual.Right, expected.Right) << label;
-    EXPECT_FLOAT_EQ(actual.Bottom, expected.Bottom) << label;
-    EXPECT_FLOAT_EQ(actual.WindowWidth, expected.WindowWidth) << label;
-    EXPECT_FLOAT_EQ(actual.WindowHeight, expected.WindowHeight) << label;
-}
 
 struct OrientationCase {
     OrientationType asked;
@@ -132,6 +126,18 @@ INSTANTIATE_TEST_SUITE_P(
                                    Insets{141.f, 0.f, 0.f, 102.f, 1170.f, 2532.f}},
                       SafeAreaCase{"fractional size counts whole pixels", 1080.7f, 2400.4f, std::nullopt,
                                    Insets{0.f, 0.f, 0.f, 0.f, 1080.f, 2400.f}}));
+
+TEST_F(Util, TheIOSBuildReportsIOSAndWidensTheInsetsForTheSystemsButton) {
+    engine().application().target(platform::BuildTarget::iOS);
+    SetScreen(1080.f, 2400.f, Rect{0.f, 0.f, 1080.f, 2300.f});
+    Start();
+    EXPECT_NE(manager().gameObject().GetComponentInChildren<OrvaneLib::UtilIOS>(), nullptr);
+    EXPECT_EQ(manager().OsType(), OsType::iOS);
+    EXPECT_TRUE(manager().HasExtraButton());
+    ExpectInsets(manager().SafeAreaRaw(), {100.f, 0.f, 0.f, 0.f, 1080.f, 2400.f}, "iOS");
+    ExpectInsets(manager().ExtraButtonSafeAreaRaw(), {105.f, 0.f, 10.f, 0.f, 1080.f, 2400.f}, "iOS");
+    EXPECT_EQ(screen().orientation(), ScreenOrientation::LandscapeLeft);
+}
 
 TEST_F(Util, RandomStringIsTwentyAlphabetCharactersEmptyForZeroAndAnErrorWhenNegative) {
     const auto twenty = manager().GenerateRandomString(20);

@@ -1,5 +1,9 @@
 #include "tests/support/FakeGameServer.h"
 
+#include <optional>
+
+#include "platform/http/HttpUrl.h"
+
 namespace campz::test {
 
 FakeGameServer::FakeGameServer()
@@ -79,6 +83,33 @@ void FakeGameServer::ReleaseHeld() {
         releasedThrough_ = requests_.size();
     }
     changed_.notify_all();
+}
+
+platform::ScriptedHttpReply FakeGameServer::ServeInProcess(const platform::HttpRequest& request) {
+    const std::optional<platform::HttpUrl> url = platform::HttpUrl::Parse(request.url);
+    fake::FakeRequest fake;
+    fake.method = std::string(platform::HttpMethodName(request.method));
+    fake.path = url ? url->path : "/";
+    fake.query = url ? url->query : "";
+    fake.headers = request.headers;
+    fake.body = request.body;
+    Record(fake);
+    const fake::FakeReply reply = routes_.Dispatch(fake);
+
+    platform::ScriptedHttpReply answer = platform::ScriptedHttpReply::Status(reply.status, reply.body);
+    answer.response.headers.Set("Content-Type", reply.contentType);
+    for (const platform::HttpHeader& header : reply.headers) {
+        answer.response.headers.Set(header.name, header.value);
+    }
+    if (reply.mode == fake::FakeReply::Mode::CloseConnection) {
+        answer = platform::ScriptedHttpReply::Failure(platform::HttpOutcome::ConnectionLost);
+    } else if (reply.mode == fake::FakeReply::Mode::CutBody) {
+        answer.response.outcome = platform::HttpOutcome::ConnectionLost;
+        answer.response.body.resize(reply.body.size() / 2);
+    }
+    answer.hang = reply.held;
+    answer.delay = reply.delay;
+    return answer;
 }
 
 }  // namespace campz::test

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/http/HttpRequest.h"
+#include "platform/http/ScriptedHttpReply.h"
 #include "tools/fake_server/FakeReply.h"
 #include "tools/fake_server/FakeRequest.h"
 #include "tools/fake_server/FakeRouteTable.h"
@@ -19,8 +21,13 @@ namespace campz::test {
 // A stand-in of the game API server for one test: the loopback server at a free port, over a route table
 // with no guard (see tools/fake_server). Each test adds the routes it needs; every request is recorded
 // before it is answered, so a test can wait for one that is being held. Replies can be delayed, held
-// until released, cut off or replaced by a closed connection (see FakeReply). Stopping releases what is
-// held, so the server always stops.
+// until released, cut off or replaced by a closed connection (see FakeReply), and any route can be made
+// to fail with a fault while the others keep answering. Stopping releases what is held, so the server
+// always stops.
+//
+// The same routes also answer in the process, without a socket, as the responder of a scripted
+// transport (ServeInProcess): for faults that only a transport can give, such as a time-out or a refused
+// connection, while every other request is answered as over the socket.
 class FakeGameServer {
 public:
     FakeGameServer();
@@ -42,6 +49,15 @@ public:
     void Answer(std::string method, std::string path, fake::FakeReply reply) {
         routes_.Answer(std::move(method), std::move(path), std::move(reply));
     }
+    // From now on every request to the method and path pattern gets the reply; the routes stay as they
+    // are behind it.
+    void Fault(std::string method, std::string path, fake::FakeReply reply) {
+        routes_.Fault(std::move(method), std::move(path), std::move(reply));
+    }
+
+    // Records and answers a request as the socket would, on the calling thread: a closed connection or
+    // a cut body become a lost connection, a held reply a hanging one (it never blocks the caller).
+    platform::ScriptedHttpReply ServeInProcess(const platform::HttpRequest& request);
 
     std::vector<fake::FakeRequest> requests() const;
     std::size_t requestCount() const;

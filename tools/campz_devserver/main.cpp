@@ -1,9 +1,10 @@
 // campz_devserver: the game API server's stand-in on 127.0.0.1, for running the game on one machine.
 //
-//   campz_devserver [--port N] [--state FILE]
+//   campz_devserver [--port N] [--state FILE] [--bundles DIR]
 //
-// --port   the port to listen on (default 8710; 0 takes any free port, named in the "listening" line)
-// --state  the JSON file that keeps the accounts and saves between runs (default: nothing is kept)
+// --port     the port to listen on (default 8710; 0 takes any free port, named in the "listening" line)
+// --state    the JSON file that keeps the accounts and saves between runs (default: nothing is kept)
+// --bundles  a folder served read-only as the remote bundle store, under /bundle-store (default: none)
 //
 // It serves until it is interrupted (SIGINT or SIGTERM) and then stops cleanly.
 #include <pthread.h>
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: campz_devserver [--port N] [--state FILE]\n";
+constexpr const char* kUsage = "usage: campz_devserver [--port N] [--state FILE] [--bundles DIR]\n";
 
 std::optional<int> ParsePort(std::string_view text) {
     const std::optional<std::int32_t> port = platform::NumberText::ParseInt32(text);
@@ -40,7 +41,8 @@ void Print(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const platform::CommandLine arguments = platform::CommandLine::Parse(argc, argv, {"--port", "--state"});
+    const platform::CommandLine arguments =
+        platform::CommandLine::Parse(argc, argv, {"--port", "--state", "--bundles"});
     const std::optional<int> port =
         ParsePort(arguments.Value("--port").value_or(std::to_string(campz::fake::DevServer::kDefaultPort)));
     if (arguments.helpAsked || arguments.error || !port) {
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
         return wrong ? 2 : 0;
     }
     const std::filesystem::path statePath = arguments.Value("--state").value_or("");
+    const std::filesystem::path bundlesPath = arguments.Value("--bundles").value_or("");
     // The signals are taken by sigwait below, before any server thread exists to receive them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -60,7 +63,7 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    campz::fake::DevServer server({*port, statePath, &Print});
+    campz::fake::DevServer server({*port, statePath, &Print, bundlesPath});
     if (!server.listening()) {
         std::fprintf(stderr, "campz_devserver: cannot listen on 127.0.0.1:%d\n", *port);
         return 1;
@@ -71,7 +74,10 @@ int main(int argc, char** argv) {
     }
     Print("listening on " + server.baseUrl() + ", " + std::to_string(server.accounts().accounts().size()) +
           " account(s)" +
-          (statePath.empty() ? ", nothing kept between runs" : ", state in " + statePath.string()));
+          (statePath.empty() ? ", nothing kept between runs" : ", state in " + statePath.string()) +
+          (bundlesPath.empty() ? ""
+                               : ", bundles from " + bundlesPath.string() + " under " +
+                                     std::string(campz::fake::DevServer::kBundleStorePrefix)));
     int signal = 0;
     sigwait(&stopSignals, &signal);
     server.Stop();

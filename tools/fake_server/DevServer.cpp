@@ -6,6 +6,7 @@
 
 #include "platform/random/Guid.h"
 #include "tools/fake_server/FakeAccountRoutes.h"
+#include "tools/fake_server/FakeBundleStoreRoute.h"
 #include "tools/fake_server/FakeMailRoutes.h"
 #include "tools/fake_server/FakeTimestampRoute.h"
 
@@ -44,7 +45,14 @@ DevServer::DevServer(Options options)
     AddTimestampRoute(routes_, &UnixNow);
     userData_.AddTo(routes_);
     AddMailRoutes(routes_, mailBox_);
-    RequireKnownToken(routes_, book_);
+    std::function<bool(const FakeRequest&)> bundleStore;
+    if (!options_.bundlesPath.empty()) {
+        AddBundleStoreRoute(routes_, std::string(kBundleStorePrefix), options_.bundlesPath);
+        bundleStore = [](const FakeRequest& request) {
+            return IsBundleStoreRequest(request, kBundleStorePrefix);
+        };
+    }
+    RequireKnownToken(routes_, book_, std::move(bundleStore));
     server_ = std::make_unique<LoopbackServer>([this](const FakeRequest& request) { return Serve(request); },
                                                LoopbackServer::Options{options_.port, kMaxBodyBytes});
 }

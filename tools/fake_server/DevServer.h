@@ -25,6 +25,7 @@ namespace campz::fake {
 //   - a body over 1 MiB is turned away (413);
 //   - each account keeps its own save, and with a state file the accounts, their saves and tokens are
 //     written to it after every change, so a restart keeps them.
+// With a bundle folder it is also the remote bundle store, which asks no token.
 // The mail box is one fixture for everyone and starts afresh with each run.
 class DevServer {
 public:
@@ -38,7 +39,11 @@ public:
         std::filesystem::path statePath;
         // Told one line per request (method, path and status; never a header or a body).
         std::function<void(const std::string&)> log;
+        // The remote bundle store's folder, served read-only under kBundleStorePrefix to anyone; empty:
+        // no store.
+        std::filesystem::path bundlesPath;
     };
+    static constexpr std::string_view kBundleStorePrefix = "/bundle-store";
 
     explicit DevServer(Options options);
     ~DevServer();

@@ -183,13 +183,16 @@ void AddGameEventsRoute(FakeRouteTable& routes, std::shared_ptr<FakeAccountBook>
     });
 }
 
-void RequireKnownToken(FakeRouteTable& routes, std::shared_ptr<FakeAccountBook> book) {
-    routes.SetGuard([book](const FakeRequest& request) -> std::optional<FakeReply> {
-        if (IsPublic(request) || book->FindByToken(request.BearerToken())) {
-            return std::nullopt;
-        }
-        return Unauthorized();
-    });
+void RequireKnownToken(FakeRouteTable& routes, std::shared_ptr<FakeAccountBook> book,
+                       std::function<bool(const FakeRequest&)> alsoPublic) {
+    routes.SetGuard(
+        [book, alsoPublic = std::move(alsoPublic)](const FakeRequest& request) -> std::optional<FakeReply> {
+            if (IsPublic(request) || (alsoPublic && alsoPublic(request)) ||
+                book->FindByToken(request.BearerToken())) {
+                return std::nullopt;
+            }
+            return Unauthorized();
+        });
 }
 
 void AddAccountRoutes(FakeRouteTable& routes, std::shared_ptr<FakeAccountBook> book) {

@@ -30,8 +30,10 @@ void AddGameEventsRoute(FakeRouteTable& routes, std::shared_ptr<FakeAccountBook>
 
 // The strict server's rule, as the routes' guard: every request but the sign-in (POST
 // "/api/authenticate") and the clock (GET "/api/timestamp") answers 401 without a token the book knows.
-// A test's server leaves it out, so its routes can be reached with any token or none.
-void RequireKnownToken(FakeRouteTable& routes, std::shared_ptr<FakeAccountBook> book);
+// A test's server leaves it out, so its routes can be reached with any token or none. `alsoPublic`, when
+// given, names further requests that need no token.
+void RequireKnownToken(FakeRouteTable& routes, std::shared_ptr<FakeAccountBook> book,
+                       std::function<bool(const FakeRequest&)> alsoPublic = {});
 
 // The envelope of a success with its result (JSON text), and of a refusal (no result).
 std::string AccountReplyBody(const std::string& resultJson);

@@ -37,15 +37,39 @@ void FakeRouteTable::SetGuard(Guard guard) {
     guard_ = std::move(guard);
 }
 
+void FakeRouteTable::Fault(std::string method, std::string path, FakeReply reply) {
+    const std::lock_guard lock(mutex_);
+    std::erase_if(faults_,
+                  [&](const Switched& fault) { return fault.method == method && fault.path == path; });
+    faults_.push_back({std::move(method), std::move(path), std::move(reply)});
+}
+
+void FakeRouteTable::ClearFaults() {
+    const std::lock_guard lock(mutex_);
+    faults_.clear();
+}
+
 FakeReply FakeRouteTable::Dispatch(const FakeRequest& request) const {
     Guard guard;
     Handler handler;
     {
         const std::lock_guard lock(mutex_);
-        guard = guard_;
-        const auto route = std::find_if(routes_.begin(), routes_.end(), [&](const Route& candidate) {
+        const auto fault = std::find_if(faults_.begin(), faults_.end(), [&](const Switched& candidate) {
             return candidate.method == request.method && PathMatches(candidate.path, request.path);
         });
+        if (fault != faults_.end()) {
+            return fault->reply;
+        }
+        guard = guard_;
+        const auto matches = [&](const Route& candidate) {
+            return candidate.method == request.method && PathMatches(candidate.path, request.path);
+        };
+        auto route = std::find_if(routes_.begin(), routes_.end(), [&](const Route& candidate) {
+            return candidate.path.find('*') == std::string::npos && matches(candidate);
+        });
+        if (route == routes_.end()) {
+            route = std::find_if(routes_.begin(), routes_.end(), matches);
+        }
         if (route != routes_.end()) {
             handler = route->handler;
         }
@@ -73,6 +97,9 @@ bool FakeRouteTable::PathMatches(std::string_view pattern, std::string_view path
         const auto pathEnd = path.find('/', 1);
         const std::string_view patternSegment = pattern.substr(0, patternEnd);
         const std::string_view pathSegment = path.substr(0, pathEnd);
+        if (patternSegment == "/**" && patternEnd == std::string_view::npos) {
+            return pathSegment.size() > 1;
+        }
         const bool wildcard = patternSegment == "/*" && pathSegment.size() > 1;
         if (!wildcard && patternSegment != pathSegment) {
             return false;

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <utility>
 
+#include "tools/fake_server/ConnectionWorkers.h"
+
 namespace campz::fake {
 
 namespace {
@@ -96,12 +98,19 @@ LoopbackServer::LoopbackServer(Handler handler, Options options)
     : handler_(std::move(handler)), server_(std::make_unique<httplib::Server>()) {
     // One request per connection: no idle connection keeps the server's threads when it stops.
     server_->set_keep_alive_max_count(1);
-    server_->set_keep_alive_timeout(1);
+    // A connection that sends nothing is closed after a second; one that stalls while it sends or
+    // reads gets a short time-out as well. Each connection has a worker of its own, so such clients
+    // never keep another one waiting.
+    server_->set_keep_alive_timeout(kIdleTimeout.count());
+    server_->set_read_timeout(kReadTimeout);
+    server_->set_write_timeout(kReadTimeout);
+    server_->new_task_queue = [] { return new ConnectionWorkers(kMaxWorkers); };
     // A restarted server may take its port back at once, but no second server can share a port that
     // one is listening on (the library's default would let it).
-    server_->set_socket_options([](int socket) {
+    server_->set_socket_options([this](int socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        listenSocket_ = socket;
     });
     if (options.maxBodyBytes > 0) {
         server_->set_payload_max_length(options.maxBodyBytes);
@@ -122,6 +131,11 @@ LoopbackServer::LoopbackServer(Handler handler, Options options)
     }
     if (port_ <= 0) {
         return;
+    }
+    // The library listens with a queue of five pending connections; a burst of connections beyond that
+    // would have its handshakes dropped and retried a second later. Listening again only widens it.
+    if (listenSocket_ >= 0) {
+        ::listen(listenSocket_, SOMAXCONN);
     }
     thread_ = std::thread([this] {
         server_->listen_after_bind();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -21,10 +22,18 @@ namespace campz::fake {
 // Plain HTTP on 127.0.0.1 only, served from a thread of its own: every request of any method is handed
 // to the handler as a FakeRequest, and the FakeReply it gives is written as its mode says (answered, cut
 // off halfway through the body, or the connection closed with nothing written). The one piece of socket
-// code under both the tests' fake server and the standalone dev server.
+// code under both the tests' fake server and the standalone dev server. Every connection is served by a
+// worker of its own (up to kMaxWorkers) under short time-outs, so idle or slow clients, hundreds of them,
+// cannot hold up a well-behaved one.
 class LoopbackServer {
 public:
     using Handler = std::function<FakeReply(const FakeRequest&)>;
+
+    // How long a connection may wait before its request begins, and between two reads or writes.
+    static constexpr std::chrono::seconds kIdleTimeout{1};
+    static constexpr std::chrono::seconds kReadTimeout{2};
+    // Connections served at once; beyond that they wait for a worker.
+    static constexpr std::size_t kMaxWorkers = 512;
 
     struct Options {
         // 0: any free port.
@@ -56,6 +65,7 @@ private:
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     std::atomic<bool> loopEnded_ = false;
+    int listenSocket_ = -1;
     int port_ = -1;
 };
 

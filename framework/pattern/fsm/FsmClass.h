@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "framework/pattern/fsm/FsmState.h"
+#include "framework/pattern/fsm/StateSwitch.h"
 
 namespace OrvaneLib::Pattern::FSM {
 
@@ -55,20 +56,7 @@ public:
         if (next == _currentState) {
             return;
         }
-        {
-            // An End that fails leaves the old state current and the machine usable.
-            struct ChangingFlag {
-                bool& flag;
-                ~ChangingFlag() { flag = false; }
-            };
-            _isStateChanging = true;
-            const ChangingFlag changing{_isStateChanging};
-            if (_currentState != nullptr) {
-                _currentState->End();
-            }
-            _currentState = next;
-        }
-        _currentState->Enter();
+        detail::SwitchState<&FsmState<T>::End, &FsmState<T>::Enter>(_isStateChanging, _currentState, *next);
     }
 
     // Runs the current state's Update, if there is a current state.

@@ -266,50 +266,66 @@ INSTANTIATE_TEST_SUITE_P(
         FailedReplyCase{"ServerError", FakeReply::Json(500, "{}")}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AccountLogin, AHangingServerFailsAfterThreeAttemptsOfTenSecondsWithNoPauseBetween) {
-    server.Answer("POST", "/api/authenticate", FakeReply::Hang());
+TEST_F(AccountLogin, AHangingServerGetsThreeConnectionsTenSecondsApartAndARequestQueuedBehindIsSent) {
+    // A stored token: every attempt is the GET form.
+    StoreKnownAccount();
+    server.Answer("GET", "/api/authentications", FakeReply::Hang());
+    campz::fake::AddTimestampRoute(server.routes(), [] { return kServerTime; });
     AccountManager& accounts = StartAccounts();
     const LogCapture log;
-    const std::int64_t sentNs = engine().RealNanoseconds();
+    std::int64_t attemptSentNs = engine().RealNanoseconds();
     platform::Task<bool> login = accounts.LoginAsync(LoginType::Guest);
+    // Queued behind the first attempt: without the attempts giving their requests up it would wait for
+    // the HTTP layer's own time-out of the unanswered one.
+    std::optional<std::string> clock;
+    OrvaneLib::Managers::Network()->Get<std::string>(
+        server.Url("/api/timestamp"),
+        [&clock](std::optional<std::string> reply) { clock = reply.value_or("<empty>"); });
     RunUntilRealTime([&] { return server.heldCount() == 1; });
 
-    const std::pair<std::int64_t, std::size_t> checkpoints[] = {
-        {kAttemptNs - 100'000'000, 0},     {kAttemptNs + 100'000'000, 1},
-        {2 * kAttemptNs - 100'000'000, 1}, {2 * kAttemptNs + 100'000'000, 2},
-        {3 * kAttemptNs - 100'000'000, 2},
-    };
-    for (const auto& [elapsedNs, timeouts] : checkpoints) {
-        RunRealTimeTo(sentNs + elapsedNs);
-        EXPECT_FALSE(login.IsCompleted()) << elapsedNs;
-        EXPECT_EQ(AttemptTimeouts(log), timeouts) << elapsedNs;
+    for (std::size_t attempt = 1; attempt <= 3; ++attempt) {
+        RunRealTimeTo(attemptSentNs + kAttemptNs - 100'000'000);
+        EXPECT_FALSE(login.IsCompleted()) << attempt;
+        EXPECT_EQ(AttemptTimeouts(log), attempt - 1);
+        EXPECT_EQ(AuthRequests().size(), attempt);
+        RunRealTimeTo(attemptSentNs + kAttemptNs);
+        EXPECT_EQ(AttemptTimeouts(log), attempt);
+        // The next attempt went to the HTTP layer in this frame and reaches the server on a new
+        // connection, after the request queued before it.
+        attemptSentNs = engine().RealNanoseconds();
+        if (attempt < 3) {
+            RunUntilRealTime([&] { return server.heldCount() == attempt + 1; });
+            EXPECT_EQ(clock, campz::fake::TimestampReplyBody(kServerTime));
+        }
     }
-    RunRealTimeTo(sentNs + 3 * kAttemptNs + 100'000'000);
     ASSERT_TRUE(login.IsCompleted());
     EXPECT_FALSE(login.Result());
-    EXPECT_EQ(AttemptTimeouts(log), 3u);
-    // The later attempts wait in the HTTP queue behind the unanswered first one.
-    EXPECT_EQ(server.requestCount(), 1u);
-    EXPECT_EQ(Pref("UID_live"), "<none>");
+    EXPECT_EQ(AuthRequests().size(), 3u);
+    const std::vector<FakeRequest> requests = server.requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[1].path, "/api/timestamp");
+    // Given up, not turned down by the server: the session is not logged out.
+    EXPECT_EQ(accounts.BearerToken(), "token-7");
+    EXPECT_EQ(Pref("UID_live"), "uid-7");
 }
 
-TEST_F(AccountLogin, ALateReplyOfAnEarlierAttemptIsIgnoredAndTheNextAttemptDecides) {
+TEST_F(AccountLogin, AnAttemptThatTimesOutIsGivenUpAndItsLateReplyChangesNothing) {
     server.Answer("POST", "/api/authenticate",
                   FakeReply::Hang(200, AccountReplyBody(R"({"uid":"uid-late","token":"token-late"})")));
     AccountManager& accounts = StartAccounts();
     const std::int64_t sentNs = engine().RealNanoseconds();
     platform::Task<bool> login = accounts.LoginAsync(LoginType::Guest);
     RunUntilRealTime([&] { return server.heldCount() == 1; });
-    RunRealTimeTo(sentNs + kAttemptNs + 100'000'000);
-    ASSERT_FALSE(login.IsCompleted());
-
-    // The first attempt's reply comes now, after the second attempt began; the second one's request
-    // goes out behind it and gets the server's real answer.
+    // The second attempt's request gets the server's real answer.
     campz::fake::AddAccountRoutes(server.routes(), book);
-    server.ReleaseHeld();
+    RunRealTimeTo(sentNs + kAttemptNs + 100'000'000);
 
     EXPECT_TRUE(Await(std::move(login)));
     EXPECT_EQ(server.requestCount(), 2u);
+    // The first attempt's reply comes now, on a connection the client has closed.
+    server.ReleaseHeld();
+    RunUntilRealTime([&] { return server.heldCount() == 0; });
+    engine().RunFrames(5);
     EXPECT_EQ(Pref("UID_live"), "uid-1");
     EXPECT_EQ(accounts.BearerToken(), "token-1");
 }

@@ -228,11 +228,18 @@ TEST_F(AccountProviders, TheTossHostsKeyAnswerCompletesOnlyAnOpenRequest) {
         EXPECT_EQ(toss._gameKeyTcs->AsTask().Result(), hash) << answer;
     }
 
+    // The host's answer comes through the bridge, to this object's receiver.
+    toss._gameKeyTcs.emplace();
+    engine().System<platform::TossHostBridge>().Send({"Account", "_OnGetUserKeyForGameEvent"},
+                                                     R"({"hash":"h-2"})");
+    engine().Step();
+    ASSERT_TRUE(toss._gameKeyTcs->IsCompleted());
+    EXPECT_EQ(toss._gameKeyTcs->AsTask().Result(), "h-2");
+
     OrvaneLib::AccountToss::AIT_GetUserKeyForGame("Account", "_OnGetUserKeyForGameEvent");
-    const auto& requests = engine().System<platform::TossHostBridge>().userKeyRequests().entries();
+    const auto requests = engine().System<platform::TossHostBridge>().CallsOf("AIT_GetUserKeyForGame");
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].gameObjectName, "Account");
-    EXPECT_EQ(requests[0].methodName, "_OnGetUserKeyForGameEvent");
+    EXPECT_EQ(requests[0].receiver, (platform::HostCallbackTarget{"Account", "_OnGetUserKeyForGameEvent"}));
 }
 
 // --- The native sign-in receiver ---

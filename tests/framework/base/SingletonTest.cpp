@@ -106,6 +106,24 @@ TYPED_TEST(ComponentSingleton, NothingIsFoundOrMadeWhileTheAppIsNotPlaying) {
     EXPECT_TRUE(ObjectsNamed(this->engine(), this->ExpectedName()).empty());
 }
 
+TYPED_TEST(ComponentSingleton, ExistingInstanceFindsTheLiveOneAndNeverMakesOne) {
+    EXPECT_EQ(TypeParam::ExistingInstance(), nullptr);
+    EXPECT_TRUE(ObjectsNamed(this->engine(), this->ExpectedName()).empty());
+
+    TypeParam& placed = GameObject::Create("placed").AddComponent<TypeParam>();
+    EXPECT_EQ(TypeParam::ExistingInstance(), &placed);
+    EXPECT_EQ(TypeParam::Instance(), &placed);
+
+    Object::Destroy(placed.gameObject());
+    this->engine().Step();
+    EXPECT_EQ(TypeParam::ExistingInstance(), nullptr);
+    TypeParam* made = TypeParam::Instance();
+    EXPECT_EQ(TypeParam::ExistingInstance(), made);
+
+    this->engine().application().isPlaying(false);
+    EXPECT_EQ(TypeParam::ExistingInstance(), nullptr);
+}
+
 // A component whose Awake reads its own accessor, as managers that wire themselves up do.
 struct SelfReading : OrvaneLib::SingletonMB<SelfReading> {
     static constexpr std::string_view kTypeName = "OrvaneLib.SelfReading";
@@ -138,6 +156,14 @@ struct Counted : OrvaneLib::PlainSingleton<Counted> {
     static inline int constructions = 0;
     int value = 0;
 };
+
+struct Lazy : OrvaneLib::PlainSingleton<Lazy> {};
+
+TEST(PlainSingleton, ExistingInstanceIsNullUntilTheFirstAccess) {
+    EXPECT_EQ(Lazy::ExistingInstance(), nullptr);
+    Lazy& made = Lazy::Instance();
+    EXPECT_EQ(Lazy::ExistingInstance(), &made);
+}
 
 TEST(PlainSingleton, ConstructsOnceOnFirstAccess) {
     EXPECT_EQ(Counted::constructions, 0);

@@ -9,6 +9,7 @@
 
 #include "framework/data_store/DataKeyPath.h"
 #include "framework/data_store/DataStoreNative.h"
+#include "framework/data_store/DataStoreWebGL.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/FileSystem.h"
 #include "tests/support/EngineFixture.h"
@@ -137,7 +138,7 @@ TEST_F(DataStoreBackend, WritesMakeFoldersAndReplaceThroughTheTemporaryFile) {
     ASSERT_TRUE(Write("a/b/c", "doc", 1).ok());
     EXPECT_EQ(*FileSystem::ReadText(target), "doc");
     EXPECT_FALSE(FileSystem::Exists(FileSystem::TempPathFor(target)));
-    EXPECT_EQ(ReadKey("a\\b\\c"), "doc");
+    EXPECT_EQ(ReadKey("a/b/c"), "doc");
     EXPECT_TRUE(Await(backend().ExistsAsync("a/b/c")).value());
 }
 
@@ -174,8 +175,8 @@ TEST_F(DataStoreBackend, AnOlderRevisionNeverLandsOverANewerOne) {
     ASSERT_TRUE(Write("k", "newer", 5).ok());
     EXPECT_TRUE(Write("k", "older", 4).ok());
     EXPECT_EQ(ReadKey("k"), "newer");
-    // Keys that name one file share its order.
-    EXPECT_TRUE(Write("/k", "older still", 3).ok());
+    // Another key that names the file is refused outright.
+    EXPECT_FALSE(Write("/k", "older still", 3).ok());
     EXPECT_EQ(ReadKey("k"), "newer");
     // So does a delete, and the blocking flush.
     EXPECT_TRUE(Await(backend().DeleteAsync("k", 2)).value());
@@ -192,7 +193,7 @@ TEST_F(DataStoreBackend, ConcurrentWritesOfOneFileEndWithTheNewestWhole) {
     std::string newest;
     for (int revision = 1; revision <= 40; ++revision) {
         const std::string text = "revision " + std::to_string(revision) + std::string(4096, 'x');
-        writes.push_back(backend().WriteAsync(revision % 2 == 0 ? "k" : "/k", Bytes(text), revision));
+        writes.push_back(backend().WriteAsync("k", Bytes(text), revision));
         if (revision == 20) {
             const DataSnapshots snapshots = {{"k", {Bytes(text), 20}}};
             const std::vector<std::string> keys = {"k"};
@@ -253,6 +254,89 @@ TEST_F(DataStoreBackend, DeleteAllLeavesAnEmptyRootAndRetiresEveryRevisionUpToTh
     EXPECT_EQ(ReadKey("after"), "new");
 }
 
+struct SharedFileCase {
+    const char* name;
+    std::string first;
+    std::string second;
+};
+
+TEST_F(DataStoreBackend, TwoKeysThatNameOneFileNeverShareItTheFirstKeepsIt) {
+    const std::vector<SharedFileCase> cases = {
+        {"blank piece and underscore", "a/_/b", "a/ /b"},
+        {"doubled slash", "c/d", "c//d"},
+        {"outer slash", "x", "/x"},
+        {"trimmed control characters", "name", "\tname\r"},
+        {"forbidden character", "e_f", std::string("e\0f", 3)},
+    };
+    OrvaneLib::WriteRevision revision = 0;
+    for (const SharedFileCase& c : cases) {
+        ASSERT_EQ(backend().GetPathForKey(c.first, false).value(),
+                  backend().GetPathForKey(c.second, false).value())
+            << c.name;
+        ASSERT_TRUE(Write(c.first, "first", ++revision).ok()) << c.name;
+
+        const Outcome<> write = Write(c.second, "second", ++revision);
+        ASSERT_FALSE(write.ok()) << c.name;
+        EXPECT_EQ(write.failure().kind, OrvaneLib::FailureKind::Argument) << c.name;
+        EXPECT_NE(write.failure().message.find("\"" + c.first + "\""), std::string::npos)
+            << c.name << ": " << write.failure().message;
+        EXPECT_FALSE(backend().Read(c.second).ok()) << c.name;
+        EXPECT_FALSE(Await(backend().DeleteAsync(c.second, ++revision)).ok()) << c.name;
+        const DataSnapshots snapshots = {{c.second, {Bytes("flushed"), ++revision}}};
+        const std::vector<std::string> keys = {c.second};
+        EXPECT_EQ(backend().FlushOnBackgroundBlocking(snapshots, keys).size(), 1u) << c.name;
+
+        EXPECT_EQ(ReadKey(c.first), "first") << c.name;
+        ASSERT_TRUE(Write(c.first, "first again", ++revision).ok()) << c.name;
+        EXPECT_EQ(ReadKey(c.first), "first again") << c.name;
+    }
+}
+
+TEST_F(DataStoreBackend, ALinkPlantedInTheFolderGetsNoWriteAndNoReadThroughIt) {
+    campz::test::TempDir outside;
+    const fs::path secret = outside.path() / "secret.bin";
+    ASSERT_TRUE(FileSystem::WriteAtomic(secret, std::string_view("secret")));
+    const auto outsideEntries = [&] {
+        std::vector<fs::path> entries;
+        for (const auto& entry : fs::recursive_directory_iterator(outside.path())) {
+            entries.push_back(entry.path().lexically_relative(outside.path()));
+        }
+        return entries;
+    };
+    const std::vector<fs::path> before = outsideEntries();
+    fs::create_directory_symlink(outside.path(), root() / "out");
+    fs::create_symlink(secret, root() / "linked.bin");
+    fs::create_symlink(outside.path() / "victim", root() / "tmp.bin.tmp");
+    fs::create_directory_symlink("/nonexistent-campz-folder", root() / "gone");
+
+    // A folder that leads out: no operation, and no folder made on the way.
+    for (const std::string key : {"out/secret", "out/new/deep", "gone/x"}) {
+        const Outcome<> write = Write(key, "doc", 1);
+        ASSERT_FALSE(write.ok()) << key;
+        EXPECT_EQ(write.failure().kind, OrvaneLib::FailureKind::Argument) << key;
+        EXPECT_FALSE(backend().Read(key).ok()) << key;
+        EXPECT_FALSE(Await(backend().DeleteAsync(key, 2)).ok()) << key;
+    }
+    // A link at the key's own file is not read through, and a write replaces the link itself.
+    EXPECT_FALSE(backend().Read("linked").ok());
+    ASSERT_TRUE(Write("linked", "doc", 3).ok());
+    EXPECT_FALSE(fs::is_symlink(root() / "linked.bin"));
+    EXPECT_EQ(ReadKey("linked"), "doc");
+    // So is one at the temporary name.
+    ASSERT_TRUE(Write("tmp", "doc", 4).ok());
+    EXPECT_EQ(ReadKey("tmp"), "doc");
+    EXPECT_EQ(*FileSystem::ReadText(secret), "secret");
+    EXPECT_EQ(outsideEntries(), before);
+
+    // Links that stay inside the folder, and ordinary nested keys, work as before.
+    fs::create_directories(root() / "real");
+    fs::create_directory_symlink(root() / "real", root() / "alias");
+    ASSERT_TRUE(Write("alias/x", "inside", 5).ok());
+    EXPECT_EQ(*FileSystem::ReadText(root() / "real" / "x.bin"), "inside");
+    ASSERT_TRUE(Write("nested/a/b", "nested", 6).ok());
+    EXPECT_EQ(ReadKey("nested/a/b"), "nested");
+}
+
 class DataStoreBackendFolder : public campz::test::EngineFixture {
 protected:
     // A backend set up on `subFolder`, with a file in that folder that a wipe would take.
@@ -273,6 +357,25 @@ TEST_F(DataStoreBackendFolder, DeleteAllRefusesAFolderThatIsNotItsOwn) {
     ExpectDeleteAllRefused(dataDir().string());
     campz::test::TempDir elsewhere;
     ExpectDeleteAllRefused(elsewhere.path().string());
+}
+
+TEST_F(DataStoreBackendFolder, TheWebPagesBackendKeepsFilesAsThePlainOneAndFlushesAtOnce) {
+    auto& backend = platform::GameObject::Create("DataStore").AddComponent<OrvaneLib::DataStoreWebGL>();
+    ASSERT_TRUE(backend.InitAsync("save").Result().ok());
+    EXPECT_EQ(backend.RootDir, dataDir() / "save");
+    EXPECT_TRUE(fs::is_directory(backend.RootDir));
+
+    const platform::Task<Outcome<>> flushed = backend.FlushAsync();
+    ASSERT_TRUE(flushed.IsCompleted());
+    EXPECT_TRUE(flushed.Result().ok());
+
+    const DataSnapshots snapshots = {{"__user_game_data__", {Bytes("{}"), 1}}, {"a/b", {Bytes("B"), 2}}};
+    const std::vector<std::string> keys = {"__user_game_data__", "a/b", "missing"};
+    EXPECT_TRUE(backend.FlushOnBackgroundBlocking(snapshots, keys).empty());
+    EXPECT_EQ(*FileSystem::ReadText(backend.RootDir / "__user_game_data__.bin"), "{}");
+    const Outcome<DataBytes> read = backend.Read("a/b");
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(Text(read.value()), "B");
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ public:
     }
     void Poll() override { inner_.Poll(); }
     bool Cancel(platform::HttpTransferId id) override { return inner_.Cancel(id); }
-    std::optional<float> DownloadProgress(platform::HttpTransferId id) const override {
+    std::optional<platform::HttpDownloadProgress> DownloadProgress(
+        platform::HttpTransferId id) const override {
         return inner_.DownloadProgress(id);
     }
     std::size_t inFlight() const override { return inner_.inFlight(); }
@@ -302,7 +303,11 @@ INSTANTIATE_TEST_SUITE_P(Replies, DataStoreFailedLoadTest,
                          ::testing::Values(FailedReplyCase{"ServerError", FakeReply::Json(500, "{}")},
                                            FailedReplyCase{"TimeOut", FakeReply::Hang()},
                                            FailedReplyCase{"ConnectionClosed", FakeReply::CloseConnection()},
-                                           FailedReplyCase{"Undecodable", FakeReply::Garbage()}),
+                                           FailedReplyCase{"Undecodable", FakeReply::Garbage()},
+                                           FailedReplyCase{
+                                               "Refusal",
+                                               FakeReply::Json(200, FakeUserDataRoute::ReplyBody(std::nullopt,
+                                                                                                 "1003"))}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class DataStoreLoadWithoutNetworkTest : public DataStoreLoadFixture {

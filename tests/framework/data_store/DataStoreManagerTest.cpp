@@ -297,6 +297,21 @@ TEST_F(DataStore, AFailedWriteKeepsTheNewValueWarnsWithoutContentAndTheNextSaveW
     }
 }
 
+TEST_F(DataStore, ASecondKeyThatNamesTheFileOfAnotherIsRefusedWithAWarningAndWritesNothing) {
+    const platform::LogCapture log;
+    store().Save("slot/_/a", SaveDoc{"first", 1}, true, false);
+    AwaitWrites(1);
+    store().Save("slot/ /a", SaveDoc{"second", 2}, true, false);
+    AwaitWrites(2);
+
+    EXPECT_EQ(platform::FileSystem::ReadText(dataDir() / "save" / "slot" / "_" / "a.bin"),
+              R"({"name":"first","level":1})");
+    const std::vector<std::string> warnings = log.Texts(platform::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(R"(key "slot/ /a" was not written)"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find(R"("slot/_/a")"), std::string::npos) << warnings[0];
+}
+
 TEST_F(DataStore, DiagnosticsNumberOnlySummarisedWritesAndNeverLogTheDocument) {
     const platform::LogCapture log;
     store().RegisterDiagSummary(

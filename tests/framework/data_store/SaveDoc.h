@@ -11,6 +11,8 @@ namespace campz::test {
 struct SaveDoc {
     std::string name;
     std::int32_t level = 0;
+
+    bool operator==(const SaveDoc&) const = default;
 };
 CAMPZ_JSON_RECORD(SaveDoc, name, level)
 

@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/http/HttpUrl.h"
 #include "platform/http/ScriptedHttpTransport.h"
+#include "platform/tasks/CancellationToken.h"
 #include "tests/framework/network/NetworkFixture.h"
 
 namespace {
@@ -171,6 +172,34 @@ TEST_F(NetworkWorkerTest, ARequestTimesOutAfterAThousandSecondsAndLogsOut) {
     clock().Advance(std::chrono::nanoseconds(1s).count());
     engine().Step();
     EXPECT_EQ(events, (std::vector<std::string>{"logout", "time empty"}));
+}
+
+TEST_F(NetworkWorkerTest, AnAbandonedRequestLeavesTheQueueOrIsAbortedWithoutCallbackOrLogout) {
+    session.token = "tok";
+    transport->On(HttpMethod::Get, "/api/hangs", ScriptedHttpReply::Hang());
+    transport->On(HttpMethod::Get, "/api/next", ScriptedHttpReply::Status(200, "next"));
+    platform::CancellationSource outGiveUp;
+    platform::CancellationSource queuedGiveUp;
+    manager->Get<std::string>(Url("/api/hangs"), Note("out"), {}, outGiveUp.Token());
+    manager->Get<std::string>(Url("/api/queued"), Note("queued"), {}, queuedGiveUp.Token());
+    manager->Get<std::string>(Url("/api/next"), Note("next"));
+    engine().RunFrames(3);
+    ASSERT_EQ(SentPaths(), std::vector<std::string>{"/api/hangs"});
+
+    queuedGiveUp.Cancel();
+    engine().Step();
+    EXPECT_EQ(worker().queuedCount(), 1u);
+    outGiveUp.Cancel();
+    engine().Step();
+
+    // The transfer out was aborted and the next request went in the same frame.
+    ASSERT_EQ(transport->cancelled().size(), 1u);
+    EXPECT_EQ(SentPaths(), (std::vector<std::string>{"/api/hangs", "/api/next"}));
+    RunUntil([this] { return !events.empty(); }, 10);
+    engine().RunFrames(3);
+    EXPECT_EQ(events, std::vector<std::string>{"next=next"});
+    EXPECT_EQ(session.token, "tok");
+    EXPECT_EQ(worker().currentStatus(), NetworkStatus::Idle);
 }
 
 TEST_F(NetworkWorkerTest, A400EnvelopeReachesTheCallbackDecodedWithoutLogout) {

@@ -101,12 +101,22 @@ TEST_F(SystemTossTest, StartAsksTheHostForThisObjectsMessagesAndEarlierMessagesA
     EXPECT_FALSE(toss.wasHidden());
 
     Start(toss);
-    const auto& observers = engine().System<platform::TossHostBridge>().visibilityObservers().entries();
+    const auto observers = engine().System<platform::TossHostBridge>().CallsOf("AIT_StartObserveVisibility");
     ASSERT_EQ(observers.size(), 1u);
-    EXPECT_EQ(observers[0].gameObjectName, "System");
-    EXPECT_EQ(observers[0].methodName, "_OnVisibilityChanged");
+    EXPECT_EQ(observers[0].receiver, (platform::HostCallbackTarget{"System", "_OnVisibilityChanged"}));
     toss._OnVisibilityChanged(kHidden);
     EXPECT_EQ(reports, std::vector<bool>{false});
+}
+
+TEST_F(SystemTossTest, TheHostsMessagesArriveThroughTheBridgeInALaterFrame) {
+    SystemToss& toss = MakeToss();
+    Start(toss);
+    auto& bridge = engine().System<platform::TossHostBridge>();
+    bridge.Send({"System", "_OnVisibilityChanged"}, kHidden);
+    EXPECT_TRUE(reports.empty());
+    engine().Step();
+    EXPECT_EQ(reports, std::vector<bool>{false});
+    EXPECT_TRUE(toss.wasHidden());
 }
 
 TEST_F(SystemTossTest, AFailingHandlerIsDroppedAndTheNextMessageStillCounts) {

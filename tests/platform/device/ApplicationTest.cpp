@@ -83,6 +83,29 @@ TEST(Application, DefaultsAndRecordedSettings) {
     EXPECT_TRUE(app.quitRequested());
 }
 
+TEST(Application, TheTargetIsReadFromItsOptionNameAndSetsThePlatformName) {
+    struct Case {
+        const char* option;
+        platform::BuildTarget target;
+        const char* platformName;
+    };
+    const Case cases[] = {{"android", platform::BuildTarget::Android, "Android"},
+                          {"ios", platform::BuildTarget::iOS, "iOS"},
+                          {"web", platform::BuildTarget::Web, "WebGL"},
+                          {"host", platform::BuildTarget::HostApp, "WebGL"}};
+    Application app("");
+    EXPECT_EQ(app.target(), platform::BuildTarget::Android);
+    for (const Case& c : cases) {
+        ASSERT_EQ(platform::ParseBuildTarget(c.option), c.target) << c.option;
+        app.target(c.target);
+        EXPECT_EQ(app.target(), c.target) << c.option;
+        EXPECT_EQ(app.platformName(), c.platformName) << c.option;
+    }
+    for (const char* other : {"", "Android", "toss", "host ", "webgl"}) {
+        EXPECT_EQ(platform::ParseBuildTarget(other), std::nullopt) << other;
+    }
+}
+
 TEST(Application, RaisedEventsReachSubscribersInOrder) {
     Application app("");
     std::vector<std::string> seen;

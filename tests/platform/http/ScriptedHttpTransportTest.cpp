@@ -18,6 +18,7 @@ using platform::HttpOutcome;
 using platform::HttpRequest;
 using platform::HttpResponse;
 using platform::ScriptedHttpReply;
+using platform::ScriptedHttpTransport;
 
 constexpr const char* kBase = "https://api.test";
 
@@ -69,6 +70,37 @@ TEST_F(ScriptedHttpTransportTest, RepliesComeFromNextThenOnceThenTheRouteThenOth
     EXPECT_EQ(replies[3]->body, R"({"Code":"0"})");
     EXPECT_EQ(replies[3]->headers.Find("content-type"), "application/json");
     EXPECT_EQ(replies[6]->outcome, HttpOutcome::ConnectionFailed);
+}
+
+TEST_F(ScriptedHttpTransportTest, AResponderAnswersWhatTheScriptLeavesOpenAndHangsLikeAScriptedReply) {
+    transport.On(HttpMethod::Get, "/api/timestamp", ScriptedHttpReply::Refused());
+    std::vector<std::string> asked;
+    transport.Otherwise([&asked](const HttpRequest& request) {
+        asked.push_back(request.url + " " + request.body);
+        ScriptedHttpReply reply = ScriptedHttpReply::Status(200, "served");
+        reply.hang = request.method == HttpMethod::Put;
+        return reply;
+    });
+    Start(Request(HttpMethod::Get, "/api/timestamp"));
+    Start(Request(HttpMethod::Post, "/api/users", "body"));
+    HttpRequest slow = Request(HttpMethod::Put, "/api/users");
+    slow.timeout = 5s;
+    Start(slow);
+    transport.Poll();
+
+    EXPECT_EQ(replies[0]->outcome, HttpOutcome::ConnectionFailed);
+    EXPECT_EQ(replies[1]->body, "served");
+    EXPECT_FALSE(replies[2].has_value());
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{"https://api.test/api/users body", "https://api.test/api/users "}));
+    now = 5s;
+    transport.Poll();
+    EXPECT_EQ(replies[2]->outcome, HttpOutcome::TimedOut);
+
+    transport.Otherwise(ScriptedHttpTransport::Responder{});
+    Start(Request(HttpMethod::Post, "/api/users"));
+    transport.Poll();
+    EXPECT_EQ(replies[3]->statusCode, 404);
 }
 
 TEST_F(ScriptedHttpTransportTest, RecordsEveryRequestAsSent) {
@@ -173,7 +205,7 @@ TEST_F(ScriptedHttpTransportTest, ACancelledRequestNeverCompletes) {
     const auto hanging =
         transport.Start(Request(HttpMethod::Get, "/hang"), [&](HttpResponse) { called = true; });
     const auto ready = transport.Start(Request(HttpMethod::Get, "/ok"), [&](HttpResponse) { called = true; });
-    EXPECT_EQ(transport.DownloadProgress(hanging), 0.f);
+    EXPECT_EQ(transport.DownloadProgress(hanging), platform::HttpDownloadProgress{});
     EXPECT_TRUE(transport.Cancel(hanging));
     EXPECT_TRUE(transport.Cancel(ready));
     EXPECT_FALSE(transport.Cancel(ready));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/assets/ObjectTemplate.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -259,6 +260,85 @@ TEST_F(BehaviourLifecycle, TemplateFieldsAreSetBeforeAwake) {
     platform::LogCapture capture;
     EXPECT_EQ(Object::Instantiate("Prefab/Missing"), nullptr);
     EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "Prefab/Missing"));
+}
+
+TEST_F(BehaviourLifecycle, InstantiateAtAPlaceSetsTheNewRootsWorldPositionAndRotation) {
+    engine().templates().Register("Prefab/Marker", [](GameObject& root) {
+        root.transform().localPosition({1.f, 1.f, 0.f});
+        root.transform().localEulerZ(10.f);
+    });
+    GameObject* made = Object::Instantiate("Prefab/Marker", platform::Vector3{4.f, -2.f, 0.f}, 90.f);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->parent(), nullptr);
+    EXPECT_EQ(made->transform().position(), (platform::Vector3{4.f, -2.f, 0.f}));
+    EXPECT_EQ(made->transform().eulerZ(), 90.f);
+    EXPECT_EQ(Object::Instantiate("Prefab/Missing", platform::Vector3{}, 0.f), nullptr);
+}
+
+TEST_F(BehaviourLifecycle, ADelayedDestroyWaitsForItsGameTimeAndStandsStillAtTimeScaleZero) {
+    struct Case {
+        float delay;
+        int framesAlive;  // at 1/60 s a frame
+    };
+    for (const Case c : {Case{1.f, 59}, Case{0.f, 0}, Case{-3.f, 0}, Case{0.01f, 0}}) {
+        Ref<GameObject> object = GameObject::Create("effect");
+        Object::Destroy(*object, c.delay);
+        engine().RunFrames(c.framesAlive);
+        EXPECT_TRUE(object.alive()) << c.delay;
+        engine().Step();
+        EXPECT_FALSE(object.alive()) << c.delay;
+    }
+
+    Ref<GameObject> frozen = GameObject::Create("frozen");
+    Object::Destroy(*frozen, 0.5f);
+    platform::Time::timeScale(0.f);
+    engine().RunFrames(100);
+    EXPECT_TRUE(frozen.alive());
+    platform::Time::timeScale(1.f);
+    engine().RunFrames(30);
+    EXPECT_FALSE(frozen.alive());
+
+    // An object destroyed meanwhile is simply dropped from the wait.
+    Ref<GameObject> early = GameObject::Create("early");
+    Object::Destroy(*early, 1.f);
+    Object::Destroy(*early);
+    engine().Step();
+    EXPECT_FALSE(early.alive());
+    engine().RunFrames(60);
+}
+
+TEST_F(BehaviourLifecycle, ACopyAtAWorldPlacementUnderAParentSeesItInAwake) {
+    struct Placed : Behaviour {
+        platform::Vector3 seenInAwake;
+        void Awake() override { seenInAwake = transform().position(); }
+    };
+    engine().templates().Register("Prefab/Marker", [](GameObject& root) {
+        root.AddComponent<Placed>();
+        root.transform().localPosition({5.f, 5.f, 0.f});
+    });
+    GameObject& parent = GameObject::Create("parent");
+    parent.transform().position({10.f, 0.f, 0.f});
+    parent.transform().eulerZ(90.f);
+
+    GameObject* kept = Object::Instantiate("Prefab/Marker", &parent);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->transform().localPosition(), (platform::Vector3{5.f, 5.f, 0.f}));
+    GameObject* placed = Object::Instantiate("Prefab/Marker", {1.f, 2.f, 3.f}, 45.f, &parent);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->parent(), &parent);
+    EXPECT_EQ(placed->name(), "Marker(Clone)");
+    EXPECT_NEAR(placed->transform().position().x, 1.f, 1e-4f);
+    EXPECT_NEAR(placed->transform().position().y, 2.f, 1e-4f);
+    EXPECT_NEAR(placed->transform().eulerZ(), 45.f, 1e-4f);
+    EXPECT_NEAR(placed->GetComponent<Placed>()->seenInAwake.y, 2.f, 1e-4f);
+
+    // A loaded template copies the same way, under its own name.
+    const platform::ObjectTemplate loaded("Loaded", *engine().templates().Find("Prefab/Marker"));
+    GameObject* copy = Object::Instantiate(loaded, {0.f, 7.f, 0.f}, 0.f);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "Loaded(Clone)");
+    EXPECT_EQ(copy->parent(), nullptr);
+    EXPECT_EQ(copy->transform().position(), (platform::Vector3{0.f, 7.f, 0.f}));
 }
 
 TEST_F(BehaviourLifecycle, ReparentingKeepsWorldPosition) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "tests/support/TempDir.h"
@@ -149,6 +150,62 @@ TEST(FileSystem, ResolveUnderKeepsResultsInsideTheRoot) {
     for (const Case& c : cases) {
         EXPECT_EQ(FileSystem::ResolveUnder(c.root, c.relative), c.expected) << c.root << " + " << c.relative;
     }
+}
+
+TEST(FileSystem, WritesAndRefusingReadsNeverGoThroughALinkAtTheFilesName) {
+    campz::test::TempDir dir;
+    campz::test::TempDir outside;
+    const fs::path victim = outside.path() / "victim";
+    ASSERT_TRUE(FileSystem::WriteAtomic(victim, "untouched"));
+    const fs::path target = dir.path() / "credentials.json";
+    fs::create_symlink(victim, FileSystem::TempPathFor(target));
+    fs::create_symlink(victim, dir.path() / "linked.json");
+
+    ASSERT_TRUE(FileSystem::WriteAtomic(target, "secret", platform::FileAccess::OwnerOnly));
+    ASSERT_TRUE(FileSystem::WriteAtomic(dir.path() / "linked.json", "replaced"));
+
+    EXPECT_EQ(FileSystem::ReadText(victim), "untouched");
+    struct stat info {};
+    ASSERT_EQ(::stat(victim.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+    EXPECT_EQ(FileSystem::ReadText(target), "secret");
+    EXPECT_FALSE(fs::is_symlink(dir.path() / "linked.json"));
+    fs::create_symlink(victim, dir.path() / "read.json");
+    EXPECT_EQ(FileSystem::ReadBytes(dir.path() / "read.json"), BytesOf("untouched"));
+    EXPECT_EQ(FileSystem::ReadBytes(dir.path() / "read.json", platform::LinkFollowing::Refuse), std::nullopt);
+    EXPECT_TRUE(FileSystem::EntryExists(dir.path() / "read.json"));
+    fs::create_symlink(dir.path() / "nowhere", dir.path() / "dangling");
+    EXPECT_TRUE(FileSystem::EntryExists(dir.path() / "dangling"));
+    EXPECT_FALSE(FileSystem::Exists(dir.path() / "dangling"));
+}
+
+TEST(FileSystem, AFolderStaysInsideItsRootUnlessALinkOnTheWayLeadsOut) {
+    campz::test::TempDir dir;
+    campz::test::TempDir outside;
+    const fs::path root = dir.path() / "save";
+    fs::create_directories(root / "real");
+    fs::create_directory_symlink(root / "real", root / "alias");
+    fs::create_directory_symlink(outside.path(), root / "out");
+    fs::create_directory_symlink(root / "missing", root / "dangling");
+    struct Case {
+        fs::path path;
+        bool inside;
+    };
+    const Case cases[] = {
+        {root / "x.bin", true},
+        {root / "not" / "made" / "yet.bin", true},
+        {root / "alias" / "x.bin", true},
+        {root / "out" / "x.bin", false},
+        {root / "out" / "not" / "made.bin", false},
+        {root / "dangling" / "x.bin", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileSystem::FolderStaysInside(root, c.path), c.inside) << c.path;
+    }
+    // Through a root that is a link itself, compared by real paths.
+    fs::create_directory_symlink(root, dir.path() / "root-link");
+    EXPECT_TRUE(FileSystem::FolderStaysInside(dir.path() / "root-link", dir.path() / "root-link" / "x.bin"));
+    EXPECT_FALSE(FileSystem::FolderStaysInside(dir.path() / "no-root", dir.path() / "no-root" / "x.bin"));
 }
 
 TEST(FileSystem, InvalidFileNameCharsAreNulAndSlash) {

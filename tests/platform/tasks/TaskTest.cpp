@@ -180,6 +180,33 @@ TEST_F(Tasks, CancelledTokenEndsAWaitAtOnceAndAnUncaughtCancelIsNotLogged) {
     EXPECT_TRUE(capture.Lines().empty());
 }
 
+TEST_F(Tasks, CancelAfterCancelsOnceItsClockHasRunItsTimeAndItsCountEndsWithTheSource) {
+    platform::Time::timeScale(0.f);
+    CancellationSource source;
+    source.CancelAfter(100, ClockKind::Realtime);
+    engine().RunFrames(3);
+    // A second call counts again from now.
+    source.CancelAfter(100, ClockKind::Realtime);
+    engine().RunFrames(5);  // 5/60 s < 100 ms
+    EXPECT_FALSE(source.IsCancellationRequested());
+    engine().Step();
+    EXPECT_TRUE(source.IsCancellationRequested()) << "real time runs while game time stands still";
+    EXPECT_EQ(engine().waits().pending(), 0u);
+
+    // On game time it waits for the game; a source that goes stops its count.
+    auto scaled = std::make_unique<CancellationSource>();
+    bool cancelled = false;
+    const platform::Subscription note = scaled->Token().Register([&cancelled] { cancelled = true; });
+    scaled->CancelAfter(100, ClockKind::Scaled);
+    engine().RunFrames(30);
+    EXPECT_FALSE(cancelled);
+    scaled.reset();
+    EXPECT_EQ(engine().waits().pending(), 0u);
+    platform::Time::timeScale(1.f);
+    engine().RunFrames(30);
+    EXPECT_FALSE(cancelled);
+}
+
 Task<int> AwaitCompletion(platform::Completion<int> completion, std::thread::id* resumedOn,
                           std::int64_t* frame) {
     const int value = co_await completion;

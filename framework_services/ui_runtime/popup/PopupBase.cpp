@@ -1,0 +1,62 @@
+#include "framework_services/ui_runtime/popup/PopupBase.h"
+
+#include "framework_services/ui_runtime/popup/PopupAnimation.h"
+#include "framework_services/ui_runtime/popup/PopupManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+
+namespace OrvaneAsset {
+
+void PopupBase::Init() {
+    PopupBaseCanvas = gameObject().GetComponent<platform::Canvas>();
+    PopupAnimation = gameObject().GetComponent<OrvaneAsset::PopupAnimation>();
+    if (OrvaneAsset::PopupAnimation* animation = PopupAnimation.get()) {
+        animation->Init();
+    }
+}
+
+void PopupBase::Show() {
+    if (IsShow) {
+        return;
+    }
+    IsShow = true;
+    if (OrvaneAsset::PopupAnimation* animation = PopupAnimation.get()) {
+        animation->OpenAnimation();
+    }
+}
+
+void PopupBase::Close() {
+    IsShow = false;
+    if (OnCloseEvent) {
+        OnCloseEvent();
+    }
+    auto completion = [self = platform::Ref<PopupBase>(this)] {
+        PopupBase* popup = self.get();
+        if (popup == nullptr) {
+            return;
+        }
+        if (PopupManager* manager = PopupManager::Instance()) {
+            manager->RemovePopup(*popup);
+        }
+        platform::Object::Destroy(popup->gameObject());
+    };
+    if (OrvaneAsset::PopupAnimation* animation = PopupAnimation.get()) {
+        animation->CloseAnimation(std::move(completion));
+    } else {
+        completion();
+    }
+}
+
+void PopupBase::SetCanvasOrder(std::int32_t currentOrder) {
+    if (platform::Canvas* canvas = PopupBaseCanvas.get()) {
+        canvas->sortingOrder(currentOrder + 1);
+    }
+}
+
+void PopupBase::OnDestroy() {
+    if (PopupManager* manager = manager_.get()) {
+        manager->Forget(*this);
+    }
+}
+
+}  // namespace OrvaneAsset

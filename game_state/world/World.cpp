@@ -1,0 +1,41 @@
+#include "game_state/world/World.h"
+
+#include "game_state/events/ServerEventLogger.h"
+#include "platform/Engine.h"
+#include "platform/audio/AudioSystem.h"
+
+namespace {
+
+bool SettingOn(const platform::Preferences& preferences, std::string_view key) {
+    return preferences.GetInt(key, 0) == 1;
+}
+
+}  // namespace
+
+void World::Awake() {
+    platform::Engine& engine = platform::Engine::Current();
+    const platform::Preferences& preferences = engine.preferences();
+    isBGMmute = SettingOn(preferences, "SettingBGM");
+    isSOUNDmute = SettingOn(preferences, "SettingSound");
+    isPush = SettingOn(preferences, "SettingPush");
+    engine.System<platform::AudioSystem>().volume(1.f);
+}
+
+void World::Start() {
+    platform::Application& application = platform::Engine::Current().application();
+    application.neverSleep(true);
+    application.targetFrameRate(60);
+}
+
+void World::LogCurrency(std::string_view type, int32_t before, int32_t after) {
+    if (before == after || SuppressCurrencyLog) {
+        return;
+    }
+    // The event log is a report on the side: whatever goes wrong there, the change itself goes ahead.
+    try {
+        if (ServerEventLogger* logger = ServerEventLogger::Instance()) {
+            logger->LogCurrencyChange(type, before, after);
+        }
+    } catch (...) {
+    }
+}
