@@ -1,14 +1,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 // The console report, plus what the runs mean side by side: the durable save against the bare write
-// it is built on.
+// it is built on, a login frame's preference writes each saved against saved once, and how each series
+// over sizes grows from one size to the next.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -16,11 +19,20 @@ public:
         for (const Run& run : runs) {
             // With repetitions the median stands for the name; a single run stands for itself.
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Iteration || median) {
-                std::string name = run.run_name.function_name;
+            if (run.run_type != Run::RT_Iteration && !median) {
+                continue;
+            }
+            const std::string name = run.run_name.function_name;
+            if (run.run_name.args.empty()) {
                 if (median || !realTimes_.contains(name)) {
                     realTimes_[name] = run.GetAdjustedRealTime();
                 }
+                continue;
+            }
+            auto& points = series_[name];
+            const long size = SizeIn(run.run_name.args);
+            if (median || !points.contains(size)) {
+                points[size] = run.GetAdjustedRealTime();
             }
         }
     }
@@ -33,8 +45,35 @@ public:
         }
     }
 
+    // "<series>: 64 -> 256 x3.98, 256 -> 1024 x4.10, ..." (time at the larger size over the smaller).
+    void PrintGrowth() const {
+        for (const auto& [name, points] : series_) {
+            if (points.size() < 2) {
+                continue;
+            }
+            std::printf("%s growth:", name.c_str());
+            const char* separator = " ";
+            for (auto it = points.begin(), next = std::next(it); next != points.end(); ++it, ++next) {
+                if (it->second > 0) {
+                    std::printf("%s%ld -> %ld x%.2f", separator, it->first, next->first,
+                                next->second / it->second);
+                    separator = ", ";
+                }
+            }
+            std::printf("\n");
+        }
+    }
+
 private:
+    // The first argument's value in "name:64/..." or "64/...".
+    static long SizeIn(const std::string& args) {
+        const std::size_t colon = args.find(':');
+        const std::size_t start = colon == std::string::npos || colon > args.find('/') ? 0 : colon + 1;
+        return std::strtol(args.c_str() + start, nullptr, 10);
+    }
+
     std::map<std::string, double> realTimes_;
+    std::map<std::string, std::map<long, double>> series_;
 };
 
 }  // namespace
@@ -50,6 +89,9 @@ int main(int argc, char** argv) {
                         "BM_BareWriteSyncRename64KiB");
     reporter.PrintRatio("durable save / bare write with folder sync", "BM_DataStoreDurableSave64KiB",
                         "BM_BareWriteSyncRenameSyncFolder64KiB");
+    reporter.PrintRatio("login frame: saving each write / saving at its end", "BM_LoginFrameSavingEachWrite",
+                        "BM_LoginFrameSavingAtItsEnd");
+    reporter.PrintGrowth();
     benchmark::Shutdown();
     return 0;
 }

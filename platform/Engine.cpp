@@ -95,8 +95,14 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
                                  : std::make_unique<RandomSource>();
     applicationLinks_.push_back(
         application_->focusChanged.Subscribe([this](bool focus) { BroadcastFocus(focus); }));
-    applicationLinks_.push_back(
-        application_->pauseChanged.Subscribe([this](bool paused) { BroadcastPause(paused); }));
+    applicationLinks_.push_back(application_->pauseChanged.Subscribe([this](bool paused) {
+        BroadcastPause(paused);
+        // Going to the background may be the last the app sees of the process: what the frame changed
+        // is written now, with what the pause handlers changed.
+        if (paused) {
+            preferences_->SaveIfAsked();
+        }
+    }));
     application_->quitHooks([this] {
         BroadcastQuit();
         preferences_->Save();
@@ -150,6 +156,7 @@ void Engine::Shutdown() {
     systemsByType_.clear();
     applicationLinks_.clear();
     application_->quitHooks(nullptr);
+    preferences_->SaveIfAsked();
 }
 
 // ---- frames --------------------------------------------------------------------------------------------
@@ -181,6 +188,8 @@ void Engine::Step() {
     RunLateUpdates();
     ProcessDestroys();
     ProcessLoads();
+    // One write for all the preference changes of the frame that asked for one.
+    preferences_->SaveIfAsked();
     inFrame_ = false;
 }
 
@@ -720,7 +729,7 @@ void Engine::UnloadScene(Scene& scene) {
             }
         }
     }
-    scene.roots_.clear();
+    scene.roots_.Clear();
     CompactRegistries();
 }
 

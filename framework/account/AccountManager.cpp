@@ -126,7 +126,8 @@ std::string AccountManager::ReadText(std::string_view key) {
 void AccountManager::WriteText(std::string_view key, const std::string& value) {
     platform::Preferences& prefs = Prefs();
     prefs.SetString(_ConvertedKey(key), value);
-    prefs.Save();
+    // A login writes several keys in one frame: they are written together at its end.
+    prefs.SaveAtEndOfFrame();
 }
 
 std::string AccountManager::UID() const {
@@ -172,7 +173,7 @@ void AccountManager::ChannelId(std::int32_t value) {
     _channelIdCache = value;
     platform::Preferences& prefs = Prefs();
     prefs.SetInt(_ConvertedKey(kChannelIdKey), value);
-    prefs.Save();
+    prefs.SaveAtEndOfFrame();
 }
 
 std::string AccountManager::ChannelName() {

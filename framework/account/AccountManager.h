@@ -30,8 +30,9 @@ namespace OrvaneLib {
 // The player's credentials for the game API server (uid, bearer token, user key), kept in the
 // preferences under keys ending in "_live" (the three credentials in the preferences' owner-only file)
 // so that a later run sends requests before any login; the login through one of the four providers,
-// the nickname change and account linking. Every write saves the preferences at once. Nothing here
-// logs a credential: log lines show a value's length and at most its first four characters.
+// the nickname change and account linking. Every write saves the preferences at the end of its frame,
+// once for all the writes of that frame. Nothing here logs a credential: log lines show a value's length and
+// at most its first four characters.
 class AccountManager : public SingletonMB<AccountManager>, public IAccountManager {
 public:
     static constexpr std::string_view kTypeName = "OrvaneLib.AccountManager";

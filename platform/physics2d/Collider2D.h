@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/math/Vector2.h"
@@ -49,6 +50,7 @@ private:
     // disable and enable (or an object switched off and on) counts as a new one.
     std::uint64_t registrationId_ = 0;
     Physics2D* system_ = nullptr;
+    std::size_t slot_ = 0;  // in the system's list, while registered
 };
 
 }  // namespace platform

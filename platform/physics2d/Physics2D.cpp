@@ -14,6 +14,7 @@ Physics2D::Physics2D(Engine& engine) {
 }
 
 Physics2D::~Physics2D() {
+    CloseGaps();
     for (Collider2D* collider : colliders_) {
         collider->registrationId_ = 0;
         collider->system_ = nullptr;
@@ -26,7 +27,8 @@ Physics2D& Physics2D::Current() {
 
 void Physics2D::Step(FramePhase phase) {
     if (phase == FramePhase::Physics) {
-        triggers_.Step(colliders_, ignoredLayers_);
+        CloseGaps();
+        triggers_.Step(colliders_, ignoredLayers_, removals_);
     }
 }
 
@@ -36,6 +38,7 @@ void Physics2D::Add(Collider2D& collider) {
     }
     collider.registrationId_ = ++lastRegistrationId_;
     collider.system_ = this;
+    collider.slot_ = colliders_.size();
     colliders_.push_back(&collider);
 }
 
@@ -43,10 +46,29 @@ void Physics2D::Remove(Collider2D& collider) {
     if (collider.system_ != this) {
         return;
     }
-    // Order is kept: it is the tie order of every query.
-    std::erase(colliders_, &collider);
+    // The slot is emptied and the list closes up before its next use: the order is kept (it is the tie
+    // order of every query), and a frame that removes many colliders pays for one pass.
+    colliders_[collider.slot_] = nullptr;
+    ++gaps_;
+    ++removals_;
     collider.registrationId_ = 0;
     collider.system_ = nullptr;
+}
+
+const std::vector<Collider2D*>& Physics2D::colliders() const {
+    CloseGaps();
+    return colliders_;
+}
+
+void Physics2D::CloseGaps() const {
+    if (gaps_ == 0) {
+        return;
+    }
+    std::erase(colliders_, nullptr);
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        colliders_[i]->slot_ = i;
+    }
+    gaps_ = 0;
 }
 
 bool Physics2D::Sees(const Collider2D& collider, LayerMask mask) const {
@@ -59,6 +81,7 @@ void Physics2D::CastRay(Vector2 origin, Vector2 direction, float distance, Layer
     if (unit == Vector2::zero() || !(distance >= 0.f)) {
         return;
     }
+    CloseGaps();
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider2D& collider = *colliders_[i];
         if (!Sees(collider, mask)) {
@@ -117,6 +140,7 @@ std::size_t Physics2D::RaycastNonAlloc(Vector2 origin, Vector2 direction, std::s
 }
 
 Collider2D* Physics2D::OverlapFirst(const Shape2D& shape, LayerMask mask) {
+    CloseGaps();
     for (Collider2D* collider : colliders_) {
         if (Sees(*collider, mask) && Shape2D::Overlap(shape, collider->worldShape())) {
             return collider;
@@ -126,6 +150,7 @@ Collider2D* Physics2D::OverlapFirst(const Shape2D& shape, LayerMask mask) {
 }
 
 std::vector<Collider2D*> Physics2D::OverlapAll(const Shape2D& shape, LayerMask mask) {
+    CloseGaps();
     std::vector<Collider2D*> found;
     for (Collider2D* collider : colliders_) {
         if (Sees(*collider, mask) && Shape2D::Overlap(shape, collider->worldShape())) {

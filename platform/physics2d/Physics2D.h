@@ -71,7 +71,7 @@ public:
     bool queriesHitTriggers = true;
 
     // The colliders taking part, in the order they were enabled.
-    const std::vector<Collider2D*>& colliders() const { return colliders_; }
+    const std::vector<Collider2D*>& colliders() const;
     // Trigger pairs overlapping as of the last step.
     std::size_t triggerOverlapCount() const { return triggers_.overlapCount(); }
 
@@ -80,6 +80,8 @@ private:
 
     void Add(Collider2D& collider);
     void Remove(Collider2D& collider);
+    // Drops the slots that removals emptied.
+    void CloseGaps() const;
     bool Sees(const Collider2D& collider, LayerMask mask) const;
     // Calls hit(collider, contact) for every collider the ray meets, in enable order.
     template <class OnHit>
@@ -89,7 +91,11 @@ private:
     Collider2D* OverlapFirst(const Shape2D& shape, LayerMask mask);
     std::vector<Collider2D*> OverlapAll(const Shape2D& shape, LayerMask mask);
 
-    std::vector<Collider2D*> colliders_;
+    // In enable order, with an emptied slot for each collider removed since the last CloseGaps; a
+    // collider knows its slot.
+    mutable std::vector<Collider2D*> colliders_;
+    mutable std::size_t gaps_ = 0;
+    std::uint64_t removals_ = 0;
     std::uint64_t lastRegistrationId_ = 0;
     LayerCollisionMatrix ignoredLayers_;
     TriggerTracker triggers_;

@@ -1,6 +1,7 @@
 #include "platform/physics2d/TriggerTracker.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 #include "platform/GuardedCall.h"
@@ -10,77 +11,68 @@
 
 namespace platform {
 
-void TriggerTracker::Step(const std::vector<Collider2D*>& colliders, const LayerCollisionMatrix& ignored) {
+void TriggerTracker::Step(const std::vector<Collider2D*>& colliders, const LayerCollisionMatrix& ignored,
+                          const std::uint64_t& removals) {
     BuildProxies(colliders);
     FindPairs(ignored);
     Merge();
-    Dispatch();
+    Dispatch(removals);
 }
 
 void TriggerTracker::BuildProxies(const std::vector<Collider2D*>& colliders) {
     proxies_.clear();
+    boxes_.clear();
     for (Collider2D* collider : colliders) {
+        assert(proxies_.empty() || proxies_.back().id < collider->registrationId());
         const Shape2D shape = collider->worldShape();
         proxies_.push_back({collider, collider->registrationId(), &collider->gameObject(), shape,
-                            shape.bounds(), collider->layer(), collider->isTrigger});
+                            collider->layer(), collider->isTrigger});
+        boxes_.push_back(shape.bounds());
     }
 }
 
-// Sweep and prune along x: only boxes whose x ranges meet are tested further.
+// The grid gives, for each collider, the later ones whose boxes meet its box. Colliders come in
+// registration order, so the pairs come out ordered by (low, high) without sorting them.
 void TriggerTracker::FindPairs(const LayerCollisionMatrix& ignored) {
-    sweepOrder_.resize(proxies_.size());
-    for (std::uint32_t i = 0; i < sweepOrder_.size(); ++i) {
-        sweepOrder_[i] = i;
-    }
-    std::sort(sweepOrder_.begin(), sweepOrder_.end(), [this](std::uint32_t l, std::uint32_t r) {
-        return proxies_[l].box.min.x < proxies_[r].box.min.x;
-    });
+    grid_.Build(boxes_);
     pairs_.clear();
-    for (std::size_t i = 0; i < sweepOrder_.size(); ++i) {
-        const Proxy& p = proxies_[sweepOrder_[i]];
-        for (std::size_t j = i + 1; j < sweepOrder_.size(); ++j) {
-            const Proxy& q = proxies_[sweepOrder_[j]];
-            if (q.box.min.x > p.box.max.x) {
-                break;
-            }
-            if ((!p.trigger && !q.trigger) || p.object == q.object || !p.box.Overlaps(q.box) ||
-                ignored.Ignores(p.layer, q.layer) || !Shape2D::Overlap(p.shape, q.shape)) {
+    for (std::uint32_t i = 0; i < proxies_.size(); ++i) {
+        const Proxy& p = proxies_[i];
+        for (const std::uint32_t j : grid_.OverlapsAfter(i)) {
+            const Proxy& q = proxies_[j];
+            if ((!p.trigger && !q.trigger) || p.object == q.object || ignored.Ignores(p.layer, q.layer) ||
+                !Shape2D::Overlap(p.shape, q.shape)) {
                 continue;
             }
-            const bool pFirst = p.id < q.id;
-            const Proxy& a = pFirst ? p : q;
-            const Proxy& b = pFirst ? q : p;
-            pairs_.push_back({a.id, b.id, a.collider, b.collider});
+            pairs_.push_back({p.id, q.id, p.collider, q.collider});
         }
     }
-    std::sort(pairs_.begin(), pairs_.end(),
-              [](const Pair& l, const Pair& r) { return l.low != r.low ? l.low < r.low : l.high < r.high; });
 }
 
+namespace {
+
+template <class L, class R>
+bool Before(const L& l, const R& r) {
+    return l.low != r.low ? l.low < r.low : l.high < r.high;
+}
+
+}  // namespace
+
+// Sorts the pairs against the overlaps of the last step: those that ended, began and went on. The
+// overlaps that go on stay where they are.
 void TriggerTracker::Merge() {
-    next_.clear();
     ended_.clear();
     entered_.clear();
     staying_.clear();
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < contacts_.size() || j < pairs_.size()) {
-        const bool haveContact = i < contacts_.size();
-        const bool havePair = j < pairs_.size();
-        const bool contactFirst =
-            haveContact && (!havePair || contacts_[i].low < pairs_[j].low ||
-                            (contacts_[i].low == pairs_[j].low && contacts_[i].high < pairs_[j].high));
-        const bool pairFirst =
-            havePair && (!haveContact || pairs_[j].low < contacts_[i].low ||
-                         (pairs_[j].low == contacts_[i].low && pairs_[j].high < contacts_[i].high));
-        if (contactFirst) {
-            ended_.push_back(std::move(contacts_[i++]));
-        } else if (pairFirst) {
-            entered_.push_back(next_.size());
-            next_.push_back(Begin(pairs_[j++]));
+        if (j == pairs_.size() || (i < contacts_.size() && Before(contacts_[i], pairs_[j]))) {
+            ended_.push_back(i++);
+        } else if (i == contacts_.size() || Before(pairs_[j], contacts_[i])) {
+            entered_.push_back(Begin(pairs_[j++]));
         } else {
-            staying_.push_back(next_.size());
-            next_.push_back(std::move(contacts_[i++]));
+            staying_.push_back(i++);
             ++j;
         }
     }
@@ -88,16 +80,18 @@ void TriggerTracker::Merge() {
 
 // Exits first, then enters, then stays, each in pair order. A callback may disable colliders or switch
 // objects off: a pair that is no longer current by its turn is skipped (and one that never entered is
-// forgotten, so it cannot exit either).
-void TriggerTracker::Dispatch() {
-    for (Contact& contact : ended_) {
+// forgotten, so it cannot exit either). Every pair found this step was current when the step began, and
+// stays so until a collider is removed: only then are the pairs checked one by one.
+void TriggerTracker::Dispatch(const std::uint64_t& removals) {
+    const std::uint64_t removalsAtStart = removals;
+    for (const std::size_t index : ended_) {
+        Contact& contact = contacts_[index];
         if (contact.a.alive() && contact.b.alive()) {
             Deliver(contact, Phase::Exit);
         }
     }
-    for (const std::size_t index : entered_) {
-        Contact& contact = next_[index];
-        if (StillCurrent(contact)) {
+    for (Contact& contact : entered_) {
+        if (removals == removalsAtStart || StillCurrent(contact)) {
             contact.onA = ReceiversOn(contact.a->gameObject());
             contact.onB = ReceiversOn(contact.b->gameObject());
             contact.delivered = true;
@@ -105,13 +99,38 @@ void TriggerTracker::Dispatch() {
         }
     }
     for (const std::size_t index : staying_) {
-        Contact& contact = next_[index];
-        if (StillCurrent(contact)) {
+        Contact& contact = contacts_[index];
+        if (removals == removalsAtStart || StillCurrent(contact)) {
             Deliver(contact, Phase::Stay);
         }
     }
-    std::erase_if(next_, [](const Contact& c) { return !c.delivered; });
+    KeepCurrentContacts();
+}
+
+// The overlaps that go on and those that entered, in pair order; a step in which nothing began or ended
+// keeps the list as it is.
+void TriggerTracker::KeepCurrentContacts() {
+    if (ended_.empty() && entered_.empty()) {
+        return;
+    }
+    next_.clear();
+    next_.reserve(staying_.size() + entered_.size());
+    auto entered = entered_.begin();
+    for (const std::size_t index : staying_) {
+        for (; entered != entered_.end() && Before(*entered, contacts_[index]); ++entered) {
+            if (entered->delivered) {
+                next_.push_back(std::move(*entered));
+            }
+        }
+        next_.push_back(std::move(contacts_[index]));
+    }
+    for (; entered != entered_.end(); ++entered) {
+        if (entered->delivered) {
+            next_.push_back(std::move(*entered));
+        }
+    }
     contacts_.swap(next_);
+    next_.clear();
 }
 
 TriggerTracker::Contact TriggerTracker::Begin(const Pair& pair) {

@@ -6,6 +6,7 @@
 #include "platform/physics2d/Aabb2D.h"
 #include "platform/physics2d/LayerCollisionMatrix.h"
 #include "platform/physics2d/Shape2D.h"
+#include "platform/physics2d/UniformGrid2D.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
@@ -24,8 +25,10 @@ class TriggerReceiver2D;
 // ignore each other, never form. The receivers of a pair are looked up when it enters.
 class TriggerTracker {
 public:
-    // Colliders in registration order (ascending registration numbers).
-    void Step(const std::vector<Collider2D*>& colliders, const LayerCollisionMatrix& ignored);
+    // Colliders in registration order (ascending registration numbers). `removals` counts the colliders
+    // that stopped taking part (disabled, switched off or freed); the receivers' calls may change it.
+    void Step(const std::vector<Collider2D*>& colliders, const LayerCollisionMatrix& ignored,
+              const std::uint64_t& removals);
     std::size_t overlapCount() const { return contacts_.size(); }
 
 private:
@@ -34,7 +37,6 @@ private:
         std::uint64_t id;
         const GameObject* object;
         Shape2D shape;
-        Aabb2D box;
         int layer;
         bool trigger;
     };
@@ -62,20 +64,22 @@ private:
     void BuildProxies(const std::vector<Collider2D*>& colliders);
     void FindPairs(const LayerCollisionMatrix& ignored);
     void Merge();
-    void Dispatch();
+    void Dispatch(const std::uint64_t& removals);
+    void KeepCurrentContacts();
     static Contact Begin(const Pair& pair);
     static std::vector<Receiver> ReceiversOn(const GameObject& object);
     static bool StillCurrent(const Contact& contact);
     static void Deliver(Contact& contact, Phase phase);
 
     std::vector<Proxy> proxies_;
-    std::vector<std::uint32_t> sweepOrder_;
+    std::vector<Aabb2D> boxes_;  // the proxies' bounds, which the grid reads
+    UniformGrid2D grid_;
     std::vector<Pair> pairs_;
-    std::vector<Contact> contacts_;  // the overlaps of the last step, by (low, high)
+    std::vector<Contact> contacts_;     // the overlaps of the last step, by (low, high)
+    std::vector<Contact> entered_;      // this step's new overlaps, by (low, high)
+    std::vector<std::size_t> ended_;    // indices into contacts_, ascending
+    std::vector<std::size_t> staying_;  // indices into contacts_, ascending
     std::vector<Contact> next_;
-    std::vector<Contact> ended_;
-    std::vector<std::size_t> entered_;  // indices into next_
-    std::vector<std::size_t> staying_;
 };
 
 }  // namespace platform

@@ -44,7 +44,7 @@ GameObject::GameObject(std::string name, Scene* scene, GameObject* parent)
 
 GameObject::~GameObject() {
     // Children and components go before the object they point back to.
-    children_.clear();
+    children_.Clear();
     while (!components_.empty()) {
         components_.pop_back();
     }
@@ -55,13 +55,13 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
     if (parent != nullptr) {
         auto child = std::unique_ptr<GameObject>(new GameObject(std::move(name), parent->scene_, parent));
         GameObject& ref = *child;
-        parent->children_.push_back(std::move(child));
+        parent->children_.PushBack(std::move(child));
         return ref;
     }
     Scene& scene = engine.SceneForNewRoots();
     auto root = std::unique_ptr<GameObject>(new GameObject(std::move(name), &scene, nullptr));
     GameObject& ref = *root;
-    scene.roots_.push_back(std::move(root));
+    scene.roots_.PushBack(std::move(root));
     return ref;
 }
 
@@ -164,21 +164,14 @@ void GameObject::RefreshActiveInHierarchy() {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
-    auto& siblings = parent_ != nullptr ? parent_->children_ : scene_->roots_;
-    auto it =
-        std::find_if(siblings.begin(), siblings.end(), [this](const auto& o) { return o.get() == this; });
-    if (it == siblings.end()) {
-        return nullptr;
-    }
-    std::unique_ptr<GameObject> self = std::move(*it);
-    siblings.erase(it);
-    return self;
+    SiblingList& siblings = parent_ != nullptr ? parent_->children_ : scene_->roots_;
+    return siblings.Take(*this);
 }
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
     child->SetSceneRecursive(scene_);
-    children_.push_back(std::move(child));
+    children_.PushBack(std::move(child));
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
@@ -204,7 +197,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         newParent->AdoptChild(std::move(self));
     } else {
         parent_ = nullptr;
-        scene_->roots_.push_back(std::move(self));
+        scene_->roots_.PushBack(std::move(self));
     }
     if (worldPositionStays) {
         transform_.position(worldPosition);
@@ -218,29 +211,22 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 }
 
 std::size_t GameObject::GetSiblingIndex() const {
-    const auto& siblings = parent_ != nullptr ? parent_->children_ : scene_->roots_;
-    for (std::size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == this) {
-            return i;
-        }
-    }
-    return 0;
+    const SiblingList& siblings = parent_ != nullptr ? parent_->children_ : scene_->roots_;
+    return siblings.IndexOf(*this);
 }
 
 void GameObject::SetSiblingIndex(std::size_t index) {
-    auto& siblings = parent_ != nullptr ? parent_->children_ : scene_->roots_;
-    const std::size_t current = GetSiblingIndex();
+    SiblingList& siblings = parent_ != nullptr ? parent_->children_ : scene_->roots_;
+    const std::size_t current = siblings.IndexOf(*this);
     index = std::min(index, siblings.size() - 1);
     if (index == current) {
         return;
     }
-    std::unique_ptr<GameObject> self = std::move(siblings[current]);
-    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(current));
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    siblings.Insert(index, siblings.Take(*this));
 }
 
 void GameObject::SetAsLastSibling() {
-    const auto& siblings = parent_ != nullptr ? parent_->children_ : scene_->roots_;
+    const SiblingList& siblings = parent_ != nullptr ? parent_->children_ : scene_->roots_;
     SetSiblingIndex(siblings.size() - 1);
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/SiblingList.h"
 #include "platform/scene/Transform.h"
 
 namespace platform {
@@ -49,7 +50,7 @@ public:
     GameObject* parent() const { return parent_; }
     Scene* scene() const;
     std::size_t childCount() const { return children_.size(); }
-    GameObject& GetChild(std::size_t index) const { return *children_.at(index); }
+    GameObject& GetChild(std::size_t index) const { return children_.at(index); }
     std::vector<GameObject*> children() const;
     // A child by name, or a path "a/b" below this object.
     GameObject* FindChild(std::string_view nameOrPath) const;
@@ -129,6 +130,7 @@ private:
     friend class Engine;
     friend class Object;
     friend class Scene;
+    friend class SiblingList;
 
     GameObject(std::string name, Scene* scene, GameObject* parent);
 
@@ -165,7 +167,8 @@ private:
     Scene* scene_;
     GameObject* parent_;
     Transform transform_;
-    std::vector<std::unique_ptr<GameObject>> children_;
+    SiblingList children_;
+    std::size_t siblingSlot_ = 0;  // in the list that owns this object
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -56,7 +56,7 @@ void Object::DontDestroyOnLoad(GameObject& object) {
     }
     std::unique_ptr<GameObject> owned = root->DetachFromOwner();
     root->SetSceneRecursive(&persistent);
-    persistent.roots_.push_back(std::move(owned));
+    persistent.roots_.PushBack(std::move(owned));
 }
 
 GameObject* Object::Instantiate(std::string_view templatePath, GameObject* parent) {

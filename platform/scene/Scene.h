@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/scene/SiblingList.h"
 
 namespace platform {
 
@@ -32,7 +33,7 @@ private:
     std::string name_;
     int buildIndex_;
     std::int32_t handle_;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    SiblingList roots_;
 };
 
 }  // namespace platform

@@ -319,10 +319,15 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() {
+    saveAsked_ = false;
     // The owner-only file first: a key on its way over is never missing from both files.
     const bool ownerOnlyWritten = Write(ownerOnly_, EntriesOf(ownerOnly_));
     const bool generalWritten = Write(general_, EntriesOf(general_));
     return ownerOnlyWritten && generalWritten;
+}
+
+bool Preferences::SaveIfAsked() {
+    return !saveAsked_ || Save();
 }
 
 }  // namespace platform

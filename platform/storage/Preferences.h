@@ -12,7 +12,8 @@
 namespace platform {
 
 // The preferences store: typed values (32-bit int, float, UTF-8 text) by key, kept in memory and written
-// by Save() to one JSON file in the folder given at construction:
+// by Save() to one JSON file in the folder given at construction (or, through SaveAtEndOfFrame(), once
+// for all the changes of a frame):
 //
 //   {"version": 1, "entries": {"<key>": {"type": "int" | "float" | "string", "value": ...}, ...}}
 //
@@ -49,6 +50,14 @@ public:
     // Writes the store when it changed since the last good write. True when the file now matches the
     // store; false (with a warning) when it could not be written, and the next Save tries again.
     bool Save();
+    // Asks for a Save at the end of the frame: the engine then writes the changes of the whole frame
+    // at once (and at once when the app goes to the background, quits or shuts down). An explicit Save
+    // meanwhile does the asked one too.
+    void SaveAtEndOfFrame() { saveAsked_ = true; }
+    bool saveAsked() const { return saveAsked_; }
+    // The asked Save, if one was asked for since the last Save: its result, or true when none was asked.
+    // A write that fails is not asked again by itself; the next asked or explicit Save retries it.
+    bool SaveIfAsked();
 
     // Keeps the key in the owner-only file from now on; a value it holds moves there at the next Save.
     void KeepOwnerOnly(std::string_view key);
@@ -84,6 +93,7 @@ private:
     StoreFile ownerOnly_;
     Entries entries_;
     std::set<std::string, std::less<>> ownerOnlyKeys_;
+    bool saveAsked_ = false;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -38,11 +39,33 @@ std::string_view TrimNumberSpace(std::string_view text) {
     return text;
 }
 
-// A scanned number: value = digits x 10^exponent, digits without leading zeros ("" is zero).
+// Enough significant digits to round any decimal to the nearest float: a value halfway between two
+// floats has at most 113 of them, so the first kKeptDigits digits and whether any later one is not zero
+// decide the rounding as all the digits would. An int needs only its first 10.
+constexpr std::size_t kKeptDigits = 120;
+
+// A scanned number: value = D x 10^exponent, where D is the integer of its significant digits (those
+// after leading zeros; none is zero), of which the first kKeptDigits are kept. Scanning allocates nothing.
 struct DecimalNumber {
     bool negative = false;
-    std::string digits;
+    std::array<char, kKeptDigits> kept;  // the first keptCount are set
+    std::size_t keptCount = 0;
+    std::size_t digitCount = 0;
+    bool droppedNonZero = false;
     int64_t exponent = 0;
+
+    void AddDigit(char c) {
+        if (digitCount == 0 && c == '0') {
+            return;
+        }
+        if (keptCount < kept.size()) {
+            kept[keptCount++] = c;
+        } else if (c != '0') {
+            droppedNonZero = true;
+        }
+        ++digitCount;
+    }
+    std::string_view keptDigits() const { return {kept.data(), keptCount}; }
 };
 
 class NumberScanner {
@@ -92,11 +115,8 @@ bool ScanMantissa(NumberScanner& scanner, DecimalNumber& number) {
     bool anyDigit = false;
     for (;;) {
         if (scanner.PeekDigit()) {
-            const char c = scanner.Next();
+            number.AddDigit(scanner.Next());
             anyDigit = true;
-            if (!number.digits.empty() || c != '0') {
-                number.digits += c;
-            }
         } else if (anyDigit && scanner.Peek(',')) {
             scanner.Next();
         } else {
@@ -105,12 +125,9 @@ bool ScanMantissa(NumberScanner& scanner, DecimalNumber& number) {
     }
     if (scanner.Take('.')) {
         while (scanner.PeekDigit()) {
-            const char c = scanner.Next();
+            number.AddDigit(scanner.Next());
             anyDigit = true;
             --number.exponent;
-            if (!number.digits.empty() || c != '0') {
-                number.digits += c;
-            }
         }
     }
     return anyDigit;
@@ -177,6 +194,36 @@ std::optional<DecimalNumber> ScanNumber(std::string_view raw) {
     return number;
 }
 
+// "-?[0-9]*(.[0-9]*)?" with a digit: the form of nearly every number in the data tables, which
+// std::from_chars reads as the full grammar would.
+bool IsPlainDecimal(std::string_view text) {
+    if (!text.empty() && text.front() == '-') {
+        text.remove_prefix(1);
+    }
+    bool digit = false;
+    bool point = false;
+    for (const char c : text) {
+        if (IsDigit(c)) {
+            digit = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
+template <typename T>
+std::optional<T> ReadWhole(std::string_view text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::optional<float> SpecialFloat(std::string_view text) {
     const std::string_view trimmed = TrimNumberSpace(text);
     if (trimmed == "Infinity") {
@@ -226,31 +273,43 @@ std::string ExponentNotation(const std::string& digits, int exponent) {
 }  // namespace
 
 std::optional<int32_t> NumberText::ParseInt32(std::string_view text) {
-    std::optional<DecimalNumber> number = ScanNumber(text);
+    constexpr std::size_t kMaxDigits = 10;
+    // "-?[0-9]+" within range; anything else takes the full grammar.
+    if (std::optional<int32_t> plain = ReadWhole<int32_t>(text)) {
+        return plain;
+    }
+    const std::optional<DecimalNumber> number = ScanNumber(text);
     if (!number) {
         return std::nullopt;
     }
-    std::string digits = std::move(number->digits);
-    if (digits.empty()) {
+    if (number->digitCount == 0) {
         return 0;
     }
+    std::string_view digits = number->keptDigits();
+    int64_t scale = 1;
     if (number->exponent < 0) {
-        const auto fractionDigits = static_cast<std::size_t>(-number->exponent);
-        if (fractionDigits >= digits.size() ||
-            digits.find_first_not_of('0', digits.size() - fractionDigits) != std::string::npos) {
+        // The fraction's digits must all be zero.
+        const auto fractionDigits = static_cast<uint64_t>(-number->exponent);
+        if (fractionDigits >= number->digitCount) {
             return std::nullopt;
         }
-        digits.resize(digits.size() - fractionDigits);
-    } else if (number->exponent > 0) {
-        if (digits.size() + static_cast<std::size_t>(number->exponent) > 10) {
+        const std::size_t integerDigits = number->digitCount - static_cast<std::size_t>(fractionDigits);
+        if (integerDigits > kMaxDigits || number->droppedNonZero ||
+            digits.find_first_not_of('0', integerDigits) != std::string_view::npos) {
             return std::nullopt;
         }
-        digits.append(static_cast<std::size_t>(number->exponent), '0');
+        digits = digits.substr(0, integerDigits);
+    } else {
+        if (number->digitCount + static_cast<uint64_t>(number->exponent) > kMaxDigits) {
+            return std::nullopt;
+        }
+        for (int64_t i = 0; i < number->exponent; ++i) {
+            scale *= 10;
+        }
     }
-    if (digits.size() > 10) {
-        return std::nullopt;
-    }
-    int64_t value = std::stoll(digits);
+    int64_t value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    value *= scale;
     if (number->negative) {
         value = -value;
     }
@@ -261,6 +320,11 @@ std::optional<int32_t> NumberText::ParseInt32(std::string_view text) {
 }
 
 std::optional<float> NumberText::ParseSingle(std::string_view text) {
+    if (IsPlainDecimal(text)) {
+        if (std::optional<float> plain = ReadWhole<float>(text); plain && std::isfinite(*plain)) {
+            return plain;
+        }
+    }
     if (std::optional<float> special = SpecialFloat(text)) {
         return special;
     }
@@ -269,24 +333,38 @@ std::optional<float> NumberText::ParseSingle(std::string_view text) {
         return std::nullopt;
     }
     const float zero = number->negative ? -0.0f : 0.0f;
-    if (number->digits.empty()) {
+    if (number->digitCount == 0) {
         return zero;
     }
-    const int64_t order = static_cast<int64_t>(number->digits.size()) + number->exponent;
+    const int64_t order = static_cast<int64_t>(number->digitCount) + number->exponent;
     if (order > kOverflowOrder) {
         return std::nullopt;
     }
     if (order < kUnderflowOrder) {
         return zero;
     }
-    const std::string normal =
-        (number->negative ? "-" : "") + number->digits + "e" + std::to_string(number->exponent);
+    // "-<kept digits>[1]e<exponent>": a dropped digit that is not zero stands as a last 1, which
+    // rounds the same way.
+    std::array<char, kKeptDigits + 32> normal{};
+    char* out = normal.data();
+    if (number->negative) {
+        *out++ = '-';
+    }
+    const std::string_view kept = number->keptDigits();
+    out = std::copy(kept.begin(), kept.end(), out);
+    int64_t exponent = number->exponent + static_cast<int64_t>(number->digitCount - kept.size());
+    if (number->droppedNonZero) {
+        *out++ = '1';
+        --exponent;
+    }
+    *out++ = 'e';
+    out = std::to_chars(out, normal.data() + normal.size(), exponent).ptr;
     float value = 0.0f;
-    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    const auto [end, error] = std::from_chars(normal.data(), out, value);
     if (error == std::errc::result_out_of_range) {
         return order > 0 ? std::nullopt : std::optional<float>(zero);
     }
-    if (error != std::errc() || end != normal.data() + normal.size() || std::isinf(value)) {
+    if (error != std::errc() || end != out || std::isinf(value)) {
         return std::nullopt;
     }
     return value;

@@ -75,10 +75,11 @@ bool IsUnicodeWhiteSpace(char32_t c) {
 std::string_view TrimUnicodeWhiteSpace(std::string_view text) {
     std::size_t begin = text.size();
     std::size_t end = 0;
-    for (const Utf8Char& c : Utf8Characters(text)) {
-        if (!IsUnicodeWhiteSpace(c.codePoint)) {
-            begin = std::min(begin, c.offset);
-            end = c.offset + c.length;
+    for (std::optional<Utf8Char> c = Utf8DecodeAt(text, 0); c;
+         c = Utf8DecodeAt(text, c->offset + c->length)) {
+        if (!IsUnicodeWhiteSpace(c->codePoint)) {
+            begin = std::min(begin, c->offset);
+            end = c->offset + c->length;
         }
     }
     return begin < end ? text.substr(begin, end - begin) : std::string_view{};

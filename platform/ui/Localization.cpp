@@ -40,7 +40,7 @@ bool Localization::currentLanguage(std::string_view name) {
     currentLanguage_ = std::string(name);
     Preferences& preferences = engine_.preferences();
     preferences.SetString(kLanguageKey, currentLanguage_);
-    preferences.Save();
+    preferences.SaveAtEndOfFrame();
     languageChanged.Invoke(currentLanguage_);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,7 @@
 #include "platform/sdk/AnalyticsSdk.h"
 #include "tests/framework_services/StartUpFixture.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/FileWriteWatch.h"
 #include "tools/fake_server/FakeAccountRoutes.h"
 #include "tools/fake_server/FakeMailBox.h"
 #include "tools/fake_server/FakeMailRoutes.h"
@@ -197,6 +199,45 @@ TEST_F(LoginGlue, AFailedLoginStartsNeitherCheck) {
     Await(Boot());
     EXPECT_FALSE(Await(Managers::Account()->LoginAsync(OrvaneLib::LoginType::Guest)));
     EXPECT_EQ(PathsAfterLogin(), std::vector<std::string>{});
+}
+
+TEST_F(LoginGlue, AFirstBootAndLoginWriteThePreferencesOnceAFrameAtMost) {
+    const platform::Preferences& prefs = engine().preferences();
+    const std::string general = prefs.filePath().filename().string();
+    const std::string credentials = prefs.ownerOnlyFilePath().filename().string();
+    campz::test::FileWriteWatch watch(dataDir());
+    ASSERT_TRUE(watch.watching());
+    std::map<std::string, int> total;
+    // Before each frame: what the frame before it wrote. Each frame writes each file once at most.
+    auto frameWrites = [&] {
+        for (const auto& [file, count] : watch.TakeWrites()) {
+            EXPECT_LE(count, 1) << file << " written " << count << " times in frame "
+                                << engine().time().frameCount;
+            total[file] += count;
+        }
+    };
+
+    const Task<void> boot = Boot();
+    RunUntilRealTime([&] {
+        frameWrites();
+        return boot.IsCompleted();
+    });
+    const Task<bool> login = Managers::Account()->LoginAsync(OrvaneLib::LoginType::Guest);
+    RunUntilRealTime([&] {
+        frameWrites();
+        return login.IsCompleted();
+    });
+    ASSERT_TRUE(login.Result());
+    frameWrites();
+
+    // The login's keys went out in one write of each file.
+    EXPECT_EQ(total[credentials], 1);
+    EXPECT_EQ(total[general], 1);
+    const std::string owned = platform::FileSystem::ReadText(prefs.ownerOnlyFilePath()).value_or("");
+    EXPECT_NE(owned.find(Managers::Account()->BearerToken()), std::string::npos);
+    EXPECT_NE(owned.find(Managers::Account()->UID()), std::string::npos);
+    const std::string rest = platform::FileSystem::ReadText(prefs.filePath()).value_or("");
+    EXPECT_NE(rest.find("ChannelName_live"), std::string::npos);
 }
 
 }  // namespace

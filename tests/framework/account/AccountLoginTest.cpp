@@ -485,7 +485,8 @@ TEST_F(AccountLogin, LogoutClearsTheTokenAndTheUserKeyAndKeepsTheRest) {
     EXPECT_EQ(accounts.ChannelId(), 1);  // from the login reply
     EXPECT_EQ(accounts.LinkedLoginType(), LoginType::Google);
     EXPECT_FALSE(raised);
-    // Saved at once: a fresh read of the files agrees.
+    // Saved at the end of the frame: a fresh read of the files then agrees.
+    engine().Step();
     platform::Preferences reread(dataDir());
     EXPECT_EQ(reread.GetString("BearerToken_live", "<none>"), "");
     EXPECT_EQ(reread.GetString("UID_live"), "uid-7");
@@ -516,6 +517,7 @@ TEST_P(AccountCredentials, UpdateStoresWhatIsGivenAndAnEmptyTextClearsIt) {
     EXPECT_EQ(accounts.BearerToken(), c.expectToken);
     EXPECT_EQ(accounts.UserKey(), c.expectUserKey);
     EXPECT_EQ(accounts.HasBearerToken(), std::string(c.expectToken) != "");
+    engine().Step();
     platform::Preferences reread(dataDir());
     EXPECT_EQ(reread.GetString("BearerToken_live", "<none>"), c.expectToken);
 }
@@ -541,6 +543,7 @@ TEST_F(AccountLogin, TheLinkedLoginTypeIsStoredByNameAndUnknownTextReadsAsGuest)
         EXPECT_EQ(accounts.LinkedLoginType(), type) << text;
     }
     accounts.LinkedLoginType(LoginType::Apple);
+    engine().Step();
     EXPECT_EQ(platform::Preferences(dataDir()).GetString("LinkedLoginType_live"), "Apple");
 }
 

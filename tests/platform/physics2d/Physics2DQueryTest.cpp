@@ -199,4 +199,27 @@ TEST_F(Physics2DQuery, OverlapQueriesFindCollidersTouchingTheShape) {
     EXPECT_EQ(physics().OverlapBox({10.f, 10.f}, {1.f, 1.f}, 0.f, LayerMask::Of(9)), nullptr);
 }
 
+TEST_F(Physics2DQuery, CollidersRemovedTogetherLeaveTheOthersInEnableOrder) {
+    // Eight circles on one spot, so every query ties and gives them in enable order.
+    std::vector<CircleCollider2D*> circles;
+    for (int i = 0; i < 8; ++i) {
+        circles.push_back(&Circle("c" + std::to_string(i), {0.f, 0.f}, 1.f));
+    }
+    circles[0]->enabled(false);
+    circles[3]->enabled(false);
+    platform::Object::Destroy(circles[4]->gameObject());
+    circles[7]->gameObject().SetActive(false);
+    engine().Step();
+    circles[3]->enabled(true);
+    Circle("late", {0.f, 0.f}, 1.f);
+
+    const std::vector<std::string> expected = {"c1", "c2", "c5", "c6", "c3", "late"};
+    EXPECT_EQ(Names(physics().OverlapPointAll({0.f, 0.f})), expected);
+    EXPECT_EQ(Names(physics().RaycastAll({-5.f, 0.f}, {1.f, 0.f}, 10.f)), expected);
+    EXPECT_EQ(physics().OverlapPoint({0.f, 0.f})->gameObject().name(), "c1");
+    EXPECT_EQ(Names(physics().colliders()), expected);
+    circles[1]->enabled(false);
+    EXPECT_EQ(physics().RaycastNearest({-5.f, 0.f}, {1.f, 0.f}, 10.f)->gameObject()->name(), "c2");
+}
+
 }  // namespace

@@ -178,4 +178,17 @@ TEST_F(Trigger, DestroyedPartnersEndTheirPairsQuietly) {
     EXPECT_EQ(engine().System<platform::Physics2D>().triggerOverlapCount(), 0u);
 }
 
+TEST_F(Trigger, AColumnOfObjectsPairsOnlyWithItsNeighboursInEnableOrder) {
+    // One column along y, made top to bottom: every object shares its x range with every other, but
+    // each trigger meets only the solids next to it.
+    for (int i = 5; i >= 0; --i) {
+        GameObject& object = Make((i % 2 == 0 ? "zone " : "body ") + std::to_string(i), 0.f, i % 2 == 0);
+        object.transform().position({0.f, 0.9f * static_cast<float>(i), 0.f});
+    }
+    EXPECT_EQ(Frame(), (Lines{"body 5 enter zone 4", "zone 4 enter body 5", "zone 4 enter body 3",
+                              "body 3 enter zone 4", "body 3 enter zone 2", "zone 2 enter body 3",
+                              "zone 2 enter body 1", "body 1 enter zone 2", "body 1 enter zone 0",
+                              "zone 0 enter body 1"}));
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 #include "tests/support/EngineFixture.h"
 
@@ -116,6 +117,69 @@ TEST_F(BehaviourLifecycle, ChildrenAreDestroyedBeforeTheirParentAndRefsDieAtFram
     const std::vector<std::string> tail(log.end() - 4, log.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"child.OnDisable", "child.OnDestroy", "parent.OnDisable",
                                               "parent.OnDestroy"}));
+}
+
+// Writes, when destroyed, how many siblings its object has left and its own place among them.
+class SiblingWatcher : public Behaviour {
+public:
+    std::vector<std::string>* log = nullptr;
+
+protected:
+    void OnDestroy() override {
+        const GameObject* parent = gameObject().parent();
+        const std::size_t siblings =
+            parent != nullptr ? parent->childCount() : engine().activeScene().rootCount();
+        log->push_back(gameObject().name() + " of " + std::to_string(siblings) + " at " +
+                       std::to_string(gameObject().GetSiblingIndex()));
+    }
+
+private:
+    static platform::Engine& engine() { return platform::Engine::Current(); }
+};
+
+TEST_F(BehaviourLifecycle, SiblingsDestroyedTogetherLeaveTheRestInOrder) {
+    GameObject& parent = GameObject::Create("parent");
+    std::vector<GameObject*> children;
+    std::vector<GameObject*> roots;
+    for (int i = 0; i < 8; ++i) {
+        children.push_back(&GameObject::Create("child " + std::to_string(i), &parent));
+        children.back()->AddComponent<SiblingWatcher>().log = &log;
+        roots.push_back(&GameObject::Create("root " + std::to_string(i)));
+        roots.back()->AddComponent<SiblingWatcher>().log = &log;
+    }
+    for (const int i : {0, 3, 4, 7}) {
+        Object::Destroy(*children[static_cast<std::size_t>(i)]);
+        Object::Destroy(*roots[static_cast<std::size_t>(i)]);
+    }
+    engine().Step();
+
+    // Each goes in turn: a later one sees the earlier ones gone and its own place among those left.
+    EXPECT_EQ(log, (std::vector<std::string>{"child 0 of 8 at 0", "root 0 of 9 at 1", "child 3 of 7 at 2",
+                                             "root 3 of 8 at 3", "child 4 of 6 at 2", "root 4 of 7 at 3",
+                                             "child 7 of 5 at 4", "root 7 of 6 at 5"}));
+    const std::vector<std::string> left = {"child 1", "child 2", "child 5", "child 6"};
+    ASSERT_EQ(parent.childCount(), left.size());
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        EXPECT_EQ(parent.GetChild(i).name(), left[i]);
+        EXPECT_EQ(parent.GetChild(i).GetSiblingIndex(), i);
+    }
+    std::vector<std::string> rootNames;
+    for (const GameObject* root : engine().activeScene().GetRootGameObjects()) {
+        rootNames.push_back(root->name());
+    }
+    EXPECT_EQ(rootNames, (std::vector<std::string>{"parent", "root 1", "root 2", "root 5", "root 6"}));
+
+    // Reordering and reparenting go on from the closed-up lists.
+    children[6]->SetAsFirstSibling();
+    children[1]->SetParent(roots[5]);
+    std::vector<std::string> now;
+    for (const GameObject* child : parent.children()) {
+        now.push_back(child->name() + " at " + std::to_string(child->GetSiblingIndex()));
+    }
+    EXPECT_EQ(now, (std::vector<std::string>{"child 6 at 0", "child 2 at 1", "child 5 at 2"}));
+    EXPECT_EQ(&roots[5]->GetChild(0), children[1]);
+    EXPECT_EQ(GameObject::Find("root 6"), roots[6]);
+    EXPECT_EQ(GameObject::Find("root 4"), nullptr);
 }
 
 TEST_F(BehaviourLifecycle, BehaviourAddedDuringUpdateStartsNextFrame) {

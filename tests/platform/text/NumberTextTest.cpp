@@ -116,6 +116,21 @@ TEST(NumberText, ParseSingleRoundsLongDecimalsToNearestFloat) {
     EXPECT_EQ(NumberText::ParseSingle("0.1000000000000000055511151231257827"), 0.1f);
 }
 
+TEST(NumberText, LongDigitStringsParseAsTheirFullValue) {
+    const std::string zeros(150, '0');
+    EXPECT_EQ(NumberText::ParseInt32(zeros + "42"), 42) << "leading zeros";
+    EXPECT_EQ(NumberText::ParseInt32("42." + zeros), 42) << "a zero fraction";
+    EXPECT_EQ(NumberText::ParseInt32("1" + zeros + "e-150"), 1);
+    EXPECT_EQ(NumberText::ParseInt32("42." + zeros + "1"), std::nullopt) << "a fraction past the kept digits";
+    EXPECT_EQ(NumberText::ParseInt32("1" + zeros), std::nullopt);
+    // Halfway between two floats the even one wins, but a digit far past the halfway point decides.
+    EXPECT_EQ(NumberText::ParseSingle("16777217." + zeros), 16777216.0f);
+    EXPECT_EQ(NumberText::ParseSingle("16777217." + zeros + "1"), 16777218.0f);
+    EXPECT_EQ(NumberText::ParseSingle("-16777217." + zeros + "1e-3"), -16777.217f);
+    EXPECT_EQ(NumberText::ParseSingle("0." + zeros + "5"), 0.0f) << "below the float range";
+    EXPECT_EQ(NumberText::ParseSingle("3" + zeros), std::nullopt) << "above it";
+}
+
 TEST(NumberText, FormatSingleWritesSevenSignificantDigits) {
     const std::pair<float, const char*> cases[] = {
         {0.05f, "0.05"},

@@ -105,6 +105,7 @@ TEST_F(LocalizationTest, UnknownLanguagesAreRefusedAndTheChoiceIsStored) {
     EXPECT_EQ(loc().storedLanguage(), "");
 
     ASSERT_TRUE(loc().currentLanguage("Russian"));
+    engine().Step();  // saved at the end of the frame
     EXPECT_EQ(platform::Preferences(dataDir()).GetString(Localization::kLanguageKey), "Russian");
 }
 
