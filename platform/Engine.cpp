@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
 #include <cmath>
@@ -102,8 +103,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     });
     mainThread_ = std::this_thread::get_id();
     pool_ = std::make_unique<ThreadPool>(config_.workerThreads);
-    persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
-    scenes_.push_back(std::make_unique<Scene>("", -1));
+    persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad", -1, NewSceneHandle());
+    scenes_.push_back(std::make_unique<Scene>("", -1, NewSceneHandle()));
     activeScene_ = scenes_.back().get();
     time_.realNs = clock_->RealNanoseconds();
     Engine* expected = nullptr;
@@ -585,12 +586,13 @@ void Engine::LoadScene(int buildIndex, LoadSceneMode mode) {
         Log::Error("[SceneManager] Scene " + std::to_string(buildIndex) + " is not registered");
         return;
     }
+    PendingLoad load{buildIndex, mode, nullptr, time_.frameCount, {}, {}, 0};
     // A hook called while the engine walks its objects (a start-up scene's Awake going on to the next
     // scene, a pause handler going back to the lobby) must not free them under the walk.
     if (inFrame_ || loadHolds_ > 0) {
-        pendingLoads_.push_back({buildIndex, mode, nullptr, time_.frameCount});
+        pendingLoads_.push_back(std::move(load));
     } else {
-        PerformLoad(buildIndex, mode);
+        PerformLoad(load);
     }
 }
 
@@ -599,9 +601,60 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex, LoadScene
         Log::Error("[SceneManager] Scene " + std::to_string(buildIndex) + " is not registered");
         return nullptr;
     }
+    return QueueLoad({buildIndex, mode, nullptr, time_.frameCount, {}, {}, 0});
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(std::string name, SceneRegistry::Builder builder,
+                                                       LoadSceneMode mode) {
+    if (!builder) {
+        Log::Error("[SceneManager] Scene \"" + name + "\" has no builder");
+        return nullptr;
+    }
+    return QueueLoad({-1, mode, nullptr, time_.frameCount, std::move(name), std::move(builder), 0});
+}
+
+std::shared_ptr<AsyncOperation> Engine::QueueLoad(PendingLoad load) {
     auto operation = std::make_shared<AsyncOperation>();
-    pendingLoads_.push_back({buildIndex, mode, operation, time_.frameCount});
+    load.handle = NewSceneHandle();
+    operation->scene = SceneHandle(load.handle);
+    load.operation = operation;
+    pendingLoads_.push_back(std::move(load));
     return operation;
+}
+
+std::shared_ptr<AsyncOperation> Engine::UnloadSceneAsync(SceneHandle scene) {
+    const auto pending = std::find_if(
+        pendingLoads_.begin(), pendingLoads_.end(),
+        [&](const PendingLoad& load) { return load.handle != 0 && load.handle == scene.handle(); });
+    if (pending != pendingLoads_.end()) {
+        pending->operation->isDone = true;
+        pendingLoads_.erase(pending);
+        auto operation = std::make_shared<AsyncOperation>();
+        operation->progress = 1.f;
+        operation->isDone = true;
+        return operation;
+    }
+    if (FindScene(scene.handle()) == nullptr) {
+        Log::Error("[SceneManager] No loaded scene has the handle " + std::to_string(scene.handle()));
+        return nullptr;
+    }
+    if (scenes_.size() == 1) {
+        Log::Error("[SceneManager] The only loaded scene cannot be unloaded");
+        return nullptr;
+    }
+    auto operation = std::make_shared<AsyncOperation>();
+    operation->scene = scene;
+    pendingUnloads_.push_back({scene.handle(), operation});
+    return operation;
+}
+
+Scene* Engine::FindScene(std::int32_t handle) const {
+    for (const auto& scene : scenes_) {
+        if (scene->handle() == handle) {
+            return scene.get();
+        }
+    }
+    return nullptr;
 }
 
 void Engine::AdvanceLoads() {
@@ -613,8 +666,10 @@ void Engine::AdvanceLoads() {
 }
 
 void Engine::ProcessLoads() {
+    // What the hooks of the scenes going ask for waits for the end of the next frame.
     std::vector<PendingLoad> pending;
     pending.swap(pendingLoads_);
+    ProcessUnloads();
     for (PendingLoad& load : pending) {
         const bool ready =
             !load.operation || (load.operation->progress >= 0.9f && load.operation->allowSceneActivation);
@@ -622,11 +677,35 @@ void Engine::ProcessLoads() {
             pendingLoads_.push_back(std::move(load));
             continue;
         }
-        PerformLoad(load.buildIndex, load.mode);
+        PerformLoad(load);
         if (load.operation) {
             load.operation->progress = 1.f;
             load.operation->isDone = true;
         }
+    }
+}
+
+void Engine::ProcessUnloads() {
+    std::vector<PendingUnload> pending;
+    pending.swap(pendingUnloads_);
+    for (const PendingUnload& unload : pending) {
+        const auto it = std::find_if(
+            scenes_.begin(), scenes_.end(),
+            [&](const std::unique_ptr<Scene>& scene) { return scene->handle() == unload.handle; });
+        // A scene that went meanwhile (replaced by a single-mode load) is unloaded already.
+        if (it != scenes_.end() && scenes_.size() == 1) {
+            Log::Error("[SceneManager] The only loaded scene cannot be unloaded");
+        } else if (it != scenes_.end()) {
+            const LoadHold hold(loadHolds_);
+            Scene* scene = it->get();
+            UnloadAndAnnounce(*scene);
+            std::erase_if(scenes_, [scene](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
+            if (activeScene_ == scene) {
+                activeScene_ = scenes_.front().get();
+            }
+        }
+        unload.operation->progress = 1.f;
+        unload.operation->isDone = true;
     }
 }
 
@@ -645,23 +724,35 @@ void Engine::UnloadScene(Scene& scene) {
     CompactRegistries();
 }
 
-void Engine::PerformLoad(int buildIndex, LoadSceneMode mode) {
+void Engine::UnloadAndAnnounce(Scene& scene) {
+    UnloadScene(scene);
+    GuardedCall(
+        [&scene] { return "[SceneManager] A handler of the unloaded scene \"" + scene.name() + "\""; },
+        [&] { sceneUnloaded_.Invoke(scene); });
+}
+
+void Engine::PerformLoad(const PendingLoad& load) {
     const LoadHold hold(loadHolds_);
-    if (mode == LoadSceneMode::Single) {
+    if (load.mode == LoadSceneMode::Single) {
         for (auto& scene : scenes_) {
-            UnloadScene(*scene);
+            UnloadAndAnnounce(*scene);
         }
         scenes_.clear();
     }
-    scenes_.push_back(std::make_unique<Scene>(*sceneRegistry_.NameAt(buildIndex), buildIndex));
+    const bool registered = load.buildIndex >= 0;
+    const std::string& name = registered ? *sceneRegistry_.NameAt(load.buildIndex) : load.name;
+    const SceneRegistry::Builder& builder =
+        registered ? *sceneRegistry_.BuilderAt(load.buildIndex) : load.builder;
+    scenes_.push_back(
+        std::make_unique<Scene>(name, load.buildIndex, load.handle != 0 ? load.handle : NewSceneHandle()));
     Scene& scene = *scenes_.back();
-    if (mode == LoadSceneMode::Single || activeScene_ == nullptr) {
+    if (load.mode == LoadSceneMode::Single || activeScene_ == nullptr) {
         activeScene_ = &scene;
     }
     BeginBuild();
     buildingScene_ = &scene;
     GuardedCall([&scene] { return "[SceneManager] Building scene \"" + scene.name() + "\""; },
-                [&] { (*sceneRegistry_.BuilderAt(buildIndex))(scene); });
+                [&] { builder(scene); });
     buildingScene_ = nullptr;
     EndBuild();
     // A failing handler must not take the rest of the frame's scene switches with it.

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <typeindex>
@@ -21,6 +22,7 @@
 #include "platform/events/Event.h"
 #include "platform/random/RandomSource.h"
 #include "platform/scene/AsyncOperation.h"
+#include "platform/scene/ComponentTypeRegistry.h"
 #include "platform/scene/InvokeScheduler.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneRegistry.h"
@@ -101,12 +103,25 @@ public:
     void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
                                                    LoadSceneMode mode = LoadSceneMode::Single);
+    // Loads a scene that is not among the registered ones (one read from data), built by the builder,
+    // as LoadSceneAsync loads a registered one. Its build index is -1.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name, SceneRegistry::Builder builder,
+                                                   LoadSceneMode mode);
+    // Unloads a loaded scene at the end of the frame; when it was the active one, the first scene left
+    // becomes active. A load not yet made whose operation reserved the handle is dropped at once, so its
+    // scene never comes. Null (and logged) when the handle names neither, or names the only loaded scene.
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(SceneHandle scene);
+    // The loaded scene with the handle; null when there is none.
+    Scene* FindScene(std::int32_t handle) const;
     Scene& activeScene() { return *activeScene_; }
     Scene& persistentScene() { return *persistentScene_; }
     std::vector<Scene*> loadedScenes() const;
     // Every object in the loaded scenes and the persistent one, children included.
     std::size_t objectCount() const;
     Event<Scene&>& sceneLoaded() { return sceneLoaded_; }
+    // Raised when a loaded scene goes: replaced by a single-mode load, or unloaded. Not at shutdown.
+    Event<Scene&>& sceneUnloaded() { return sceneUnloaded_; }
+    ComponentTypeRegistry& componentTypes() { return componentTypes_; }
 
     // Device services.
     Application& application() { return *application_; }
@@ -177,11 +192,25 @@ private:
         LoadSceneMode mode;
         std::shared_ptr<AsyncOperation> operation;
         std::int64_t requestFrame;
+        // A scene that is not registered: its name and builder (buildIndex -1).
+        std::string name;
+        SceneRegistry::Builder builder;
+        // Reserved for the scene this load makes; 0 to take a new one when it is made.
+        std::int32_t handle = 0;
     };
+    struct PendingUnload {
+        std::int32_t handle;
+        std::shared_ptr<AsyncOperation> operation;
+    };
+    std::int32_t NewSceneHandle() { return ++lastSceneHandle_; }
+    std::shared_ptr<AsyncOperation> QueueLoad(PendingLoad load);
     void AdvanceLoads();
     void ProcessLoads();
-    void PerformLoad(int buildIndex, LoadSceneMode mode);
+    void ProcessUnloads();
+    void PerformLoad(const PendingLoad& load);
     void UnloadScene(Scene& scene);
+    // UnloadScene for a scene that leaves the loaded ones while the engine runs.
+    void UnloadAndAnnounce(Scene& scene);
 
     std::uint64_t NewRoutineId() { return ++lastRoutineId_; }
     // Application events, forwarded to every active behaviour.
@@ -223,8 +252,12 @@ private:
     Scene* activeScene_ = nullptr;
     Scene* buildingScene_ = nullptr;
     std::vector<PendingLoad> pendingLoads_;
+    std::vector<PendingUnload> pendingUnloads_;
+    std::int32_t lastSceneHandle_ = 0;
     int loadHolds_ = 0;  // loads, event broadcasts or the shutdown under way: LoadScene waits meanwhile
     Event<Scene&> sceneLoaded_;
+    Event<Scene&> sceneUnloaded_;
+    ComponentTypeRegistry componentTypes_;
 
     std::vector<Component*> components_;  // creation order; null where one was freed
     std::vector<Behaviour*> behaviours_;  // creation order; null where one was freed

@@ -17,17 +17,6 @@ namespace OrvaneLib {
 
 namespace {
 
-platform::AssetBundleSystem& Store() {
-    return platform::Engine::Current().System<platform::AssetBundleSystem>();
-}
-
-// A manager destroyed while it waited ends its operation as cancelled.
-void ThrowIfGone(const platform::Ref<RemoteAssetManager>& self) {
-    if (!self.alive()) {
-        throw platform::OperationCanceledException();
-    }
-}
-
 // The remote folder of the settings asset, for a start that Managers.InitAsync did not make.
 std::optional<std::string> SettingsRemoteFolder() {
     const std::shared_ptr<const OrvaneLibSettings> settings = OrvaneLibSettings::Instance();
@@ -37,7 +26,39 @@ std::optional<std::string> SettingsRemoteFolder() {
     return settings->RemoteAssetUrl();
 }
 
+// Unloads a remote scene for nobody who waits, and releases its handle whatever happens.
+platform::Task<void> ForgetSceneAsync(platform::SceneLoadHandle handle) {
+    try {
+        platform::Task<void> unload =
+            platform::Engine::Current().System<platform::AssetBundleSystem>().UnloadSceneAsync(handle);
+        co_await unload;
+    } catch (...) {
+        // The store has said why, or the engine keeps the scene.
+    }
+    if (handle.IsValid()) {
+        handle.Release();
+    }
+}
+
 }  // namespace
+
+platform::AssetBundleSystem& RemoteAssetManager::Store() {
+    return platform::Engine::Current().System<platform::AssetBundleSystem>();
+}
+
+bool RemoteAssetManager::Gone(const platform::Ref<RemoteAssetManager>& self) {
+    return !self.alive() || self->destroyed_;
+}
+
+void RemoteAssetManager::ThrowIfGone(const platform::Ref<RemoteAssetManager>& self) {
+    if (Gone(self)) {
+        throw platform::OperationCanceledException();
+    }
+}
+
+void RemoteAssetManager::Forget(platform::SceneLoadHandle handle) {
+    ForgetSceneAsync(std::move(handle)).Forget();
+}
 
 platform::Task<void> RemoteAssetManager::InitAsync(std::optional<std::string> remotePath,
                                                    bool useRemoteAssets) {
@@ -122,9 +143,20 @@ platform::Task<void> RemoteAssetManager::StartLazilyAsync() {
 }
 
 void RemoteAssetManager::OnDestroy() {
+    destroyed_ = true;
     if (_downloadHandle.IsValid()) {
         _downloadHandle.Release();
     }
+    ReleaseAllAssets();
+    if (_isAvailable) {
+        for (const auto& [scene, handle] : _sceneHandles) {
+            if (handle.IsValid()) {
+                Forget(handle);
+            }
+        }
+    }
+    _sceneHandles.clear();
+    loadsInFlight_.clear();
 }
 
 platform::Task<void> RemoteAssetManager::_UpdateCatalogAsync() {

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/base/SingletonMB.h"
 #include "framework/interfaces/IRemoteAssetManager.h"
 #include "framework_services/remote_assets/DownloadState.h"
+#include "platform/bundles/AssetBundleSystem.h"
 #include "platform/bundles/BundleCatalog.h"
 #include "platform/bundles/BundleDownloadHandle.h"
 #include "platform/events/Event.h"
@@ -26,6 +30,13 @@ namespace OrvaneLib {
 // needs, and downloads it with progress once per frame. One download runs at a time: a request while one
 // runs raises nothing and leaves the running one to end with its own events. A subscriber that throws is
 // logged and changes no outcome.
+//
+// Loads, copies and scene loads go to the downloaded bundles when the manager is available, and to the
+// built-in resources (by the key as a path) and scenes (by the key's last segment) when it is not, or when
+// the remote operation fails or throws. Loaded assets are cached per key, with the remote handle that
+// holds them, until they are released; remote copies and scenes are recorded under the engine's ids with
+// their handles. Loads of one key that overlap share one remote load. A cancelled scene load leaves no
+// scene behind. Destroying the manager releases everything and unloads the remote scenes still loaded.
 class RemoteAssetManager final : public SingletonMB<RemoteAssetManager>, public IRemoteAssetManager {
 public:
     static constexpr std::string_view kTypeName = "OrvaneLib.RemoteAssetManager";
@@ -63,13 +74,109 @@ public:
     // True when nothing is left to fetch or the download it started (or found running) succeeded; false
     // when the size check or the download failed.
     platform::Task<bool> CheckAndDownloadAsync(std::string label = "default") override;
-    // Nothing is loaded through the manager yet, so nothing is cached.
-    bool IsAssetCached(std::string /*key*/) const override { return false; }
+    using IRemoteAssetManager::LoadAssetAsync;
+    using IRemoteAssetManager::PreloadAssetsAsync;
+    using IRemoteAssetManager::PreloadAssetsByLabelAsync;
+    using IRemoteAssetManager::TryGetCachedAsset;
+
+    platform::Task<AssetPtr> LoadAssetAsync(std::string key, platform::AssetKind kind,
+                                            platform::CancellationToken cancellation = {}) override;
+    platform::Task<void> PreloadAssetsAsync(std::vector<std::string> keys, platform::AssetKind kind,
+                                            ProgressCallback onProgress = nullptr,
+                                            platform::CancellationToken cancellation = {}) override;
+    platform::Task<void> PreloadAssetsByLabelAsync(std::string label, platform::AssetKind kind,
+                                                   ProgressCallback onProgress = nullptr,
+                                                   platform::CancellationToken cancellation = {}) override;
+    bool IsAssetCached(std::string key) const override { return _cachedAssets.contains(key); }
+    AssetPtr TryGetCachedAsset(std::string key, platform::AssetKind kind) const override;
+
+    platform::Task<platform::Ref<platform::GameObject>> InstantiateAsync(
+        std::string key, platform::Ref<platform::GameObject> parent = nullptr,
+        platform::CancellationToken cancellation = {}) override;
+    platform::Task<platform::Ref<platform::GameObject>> InstantiateAsync(
+        std::string key, platform::Vector3 position, float rotation,
+        platform::Ref<platform::GameObject> parent = nullptr,
+        platform::CancellationToken cancellation = {}) override;
+    platform::Ref<platform::GameObject> InstantiateSync(
+        std::string key, platform::Ref<platform::GameObject> parent = nullptr) override;
+    platform::Ref<platform::GameObject> InstantiateSync(
+        std::string key, platform::Vector3 position, float rotation,
+        platform::Ref<platform::GameObject> parent = nullptr) override;
+    void ReleaseInstance(platform::Ref<platform::GameObject> instance) override;
+
+    platform::Task<SceneInstance> LoadSceneAsync(
+        std::string sceneKey, platform::LoadSceneMode loadMode = platform::LoadSceneMode::Single,
+        bool activateOnLoad = true, platform::CancellationToken cancellation = {}) override;
+    platform::Task<SceneInstance> LoadSceneWithProgressAsync(
+        std::string sceneKey, platform::LoadSceneMode loadMode, ProgressCallback onProgress,
+        bool activateOnLoad = true, platform::CancellationToken cancellation = {}) override;
+    platform::Task<void> UnloadSceneAsync(SceneInstance sceneInstance) override;
+
+    void ReleaseAsset(std::string key) override;
+    void ReleaseAllAssets() override;
+    platform::Task<void> CleanupUnusedAssetsAsync() override;
+
+    // What the manager holds, for its tests.
+    std::size_t assetHandleCount() const { return _assetHandles.size(); }
+    std::size_t instanceHandleCount() const { return _instanceHandles.size(); }
+    std::size_t sceneHandleCount() const { return _sceneHandles.size(); }
+    bool HasSceneHandle(std::int32_t sceneHandle) const { return _sceneHandles.contains(sceneHandle); }
 
 protected:
     void OnDestroy() override;
 
 private:
+    struct Placement {
+        platform::Vector3 position;
+        float rotation = 0.f;
+    };
+    // A remote load of a key, which overlapping loads of the key wait for.
+    struct SharedLoad {
+        platform::AssetKind kind;
+        bool ended = false;
+        // It was cancelled (or its manager went): nothing of it is kept.
+        bool abandoned = false;
+        AssetPtr result;
+    };
+
+    static platform::AssetBundleSystem& Store();
+    // A manager destroyed while an operation waited ends that operation as cancelled.
+    static void ThrowIfGone(const platform::Ref<RemoteAssetManager>& self);
+    static bool Gone(const platform::Ref<RemoteAssetManager>& self);
+    // Unloads a remote scene and releases its handle, for nobody who waits: a cancelled load leaves no
+    // scene behind, and a destroyed manager none of its own.
+    static void Forget(platform::SceneLoadHandle handle);
+    static void ForgetHandle(platform::SceneLoadHandle& handle);
+
+    // The remote load of a key that no other load runs for, with its fall-back.
+    platform::Task<AssetPtr> LoadRemotelyAsync(std::string key, platform::AssetKind kind,
+                                               platform::CancellationToken cancellation);
+    // The built-in asset of the key as a path, cached without a handle when there is one.
+    AssetPtr _LoadFromResources(const std::string& key, platform::AssetKind kind);
+    platform::Task<platform::Ref<platform::GameObject>> InstantiateRemotelyAsync(
+        std::string key, std::optional<Placement> placement, platform::Ref<platform::GameObject> parent,
+        platform::CancellationToken cancellation);
+    // An untracked copy of the built-in template of the key; none when there is none, or when a parent was
+    // given and is gone (or going).
+    static platform::Ref<platform::GameObject> _InstantiateFromResources(
+        const std::string& key, std::optional<Placement> placement,
+        platform::Ref<platform::GameObject> parent, bool underParent);
+    // The remote scene load begun; nothing when the call threw.
+    static std::optional<platform::SceneLoadHandle> BeginSceneLoad(const std::string& sceneKey,
+                                                                   platform::LoadSceneMode loadMode,
+                                                                   bool activateOnLoad);
+    SceneInstance RecordScene(const platform::SceneLoadHandle& handle);
+    // The built-in scene named by the key's last segment; the empty instance when it cannot be loaded.
+    platform::Task<SceneInstance> _LoadSceneFromBuildSettings(std::string sceneKey,
+                                                              platform::LoadSceneMode loadMode);
+    platform::Task<SceneInstance> _LoadSceneFromBuildSettingsWithProgress(std::string sceneKey,
+                                                                          platform::LoadSceneMode loadMode,
+                                                                          ProgressCallback onProgress);
+    // Both: with `progress`, its reports and the activation held below 0.9.
+    platform::Task<SceneInstance> LoadBuiltInSceneAsync(std::string sceneKey,
+                                                        platform::LoadSceneMode loadMode,
+                                                        std::optional<ProgressCallback> progress);
+
     void MarkUnavailable();
     // The store's set-up is there when it reports a runtime data path.
     static bool _IsRemoteAssetsConfigured();
@@ -102,6 +209,16 @@ private:
     // for the requests it serves.
     bool downloadRunning_ = false;
     std::optional<platform::Completion<bool>> runningOutcome_;
+
+    std::map<std::string, AssetPtr> _cachedAssets;
+    std::map<std::string, platform::AssetLoadHandle> _assetHandles;
+    // By the engine's handle of the loaded scene.
+    std::map<std::int32_t, platform::SceneLoadHandle> _sceneHandles;
+    // By the engine's instance id of the copy.
+    std::map<std::uint64_t, platform::InstantiationHandle> _instanceHandles;
+    std::map<std::string, std::shared_ptr<SharedLoad>> loadsInFlight_;
+    // Set when the destruction begins, before the waits of its operations are cancelled.
+    bool destroyed_ = false;
 };
 
 }  // namespace OrvaneLib

@@ -10,8 +10,8 @@
 namespace {
 
 void AddTemplates(std::map<std::string, ResourcePool::Asset, std::less<>>& cache, std::string_view prefix,
-                  const std::vector<std::optional<platform::ObjectTemplate>>& templates) {
-    for (const std::optional<platform::ObjectTemplate>& entry : templates) {
+                  const std::vector<std::optional<platform::TemplateRef>>& templates) {
+    for (const std::optional<platform::TemplateRef>& entry : templates) {
         if (entry) {
             cache.insert_or_assign(std::string(prefix) + std::string(entry->name()), *entry);
         }
@@ -19,8 +19,8 @@ void AddTemplates(std::map<std::string, ResourcePool::Asset, std::less<>>& cache
 }
 
 // The template under the key, or none after the pool's error line.
-std::optional<platform::ObjectTemplate> FindTemplate(std::string_view key) {
-    std::optional<platform::ObjectTemplate> found = ResourcePool::LoadAsset<platform::ObjectTemplate>(key);
+std::optional<platform::TemplateRef> FindTemplate(std::string_view key) {
+    std::optional<platform::TemplateRef> found = ResourcePool::LoadAsset<platform::TemplateRef>(key);
     if (!found) {
         platform::Log::Error("[ResourcePool] 에셋을 찾을 수 없음: " + std::string(key));
     }
@@ -54,11 +54,11 @@ void ResourcePool::_BuildCache() {
     }
 }
 
-std::optional<platform::ObjectTemplate> ResourcePool::BuiltInTemplate(std::string_view key) {
+std::optional<platform::TemplateRef> ResourcePool::BuiltInTemplate(std::string_view key) {
     if (!platform::Engine::Current().templates().Contains(key)) {
         return std::nullopt;
     }
-    return platform::ObjectTemplate{std::string(key)};
+    return platform::TemplateRef{std::string(key)};
 }
 
 std::optional<platform::Sprite> ResourcePool::BuiltInSprite(std::string_view key) {
@@ -66,18 +66,18 @@ std::optional<platform::Sprite> ResourcePool::BuiltInSprite(std::string_view key
 }
 
 platform::GameObject* ResourcePool::Instantiate(std::string_view key) {
-    const std::optional<platform::ObjectTemplate> found = FindTemplate(key);
+    const std::optional<platform::TemplateRef> found = FindTemplate(key);
     return found ? platform::Object::Instantiate(found->path) : nullptr;
 }
 
 platform::GameObject* ResourcePool::Instantiate(std::string_view key, platform::Vector3 position,
                                                 float rotation) {
-    const std::optional<platform::ObjectTemplate> found = FindTemplate(key);
+    const std::optional<platform::TemplateRef> found = FindTemplate(key);
     return found ? platform::Object::Instantiate(found->path, position, rotation) : nullptr;
 }
 
 platform::GameObject* ResourcePool::Instantiate(std::string_view key, platform::GameObject& parent) {
-    const std::optional<platform::ObjectTemplate> found = FindTemplate(key);
+    const std::optional<platform::TemplateRef> found = FindTemplate(key);
     return found ? platform::Object::Instantiate(found->path, &parent) : nullptr;
 }
 

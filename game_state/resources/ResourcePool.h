@@ -12,7 +12,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/ObjectTemplate.h"
+#include "platform/scene/TemplateRef.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
@@ -28,7 +28,7 @@ class GameObject;
 // is Instance while it lives. Empty slots in the lists are passed over.
 class ResourcePool : public platform::Behaviour {
 public:
-    using Asset = std::variant<platform::ObjectTemplate, platform::Sprite>;
+    using Asset = std::variant<platform::TemplateRef, platform::Sprite>;
 
     static constexpr std::string_view kPanelPrefix = "Panels/";
     static constexpr std::string_view kEffectPrefix = "Effect/";
@@ -37,12 +37,12 @@ public:
     // The live pool, or null.
     static ResourcePool* Instance() { return instance_.get(); }
 
-    std::vector<std::optional<platform::ObjectTemplate>> panelTemplates;
-    std::vector<std::optional<platform::ObjectTemplate>> effectTemplates;
-    std::vector<std::optional<platform::ObjectTemplate>> popupTemplates;
+    std::vector<std::optional<platform::TemplateRef>> panelTemplates;
+    std::vector<std::optional<platform::TemplateRef>> effectTemplates;
+    std::vector<std::optional<platform::TemplateRef>> popupTemplates;
     std::vector<SpriteAtlasEntry> spriteAtlases;
 
-    // The cached asset under the key when it is a T (an ObjectTemplate or a Sprite).
+    // The cached asset under the key when it is a T (a TemplateRef or a Sprite).
     template <class T>
     std::optional<T> Load(std::string_view key) const;
     // The pool's asset when there is a pool that has it, else the built-in resource of that kind at the
@@ -71,7 +71,7 @@ private:
     void _BuildCache();
     template <class T>
     static std::optional<T> LoadBuiltIn(std::string_view key);
-    static std::optional<platform::ObjectTemplate> BuiltInTemplate(std::string_view key);
+    static std::optional<platform::TemplateRef> BuiltInTemplate(std::string_view key);
     static std::optional<platform::Sprite> BuiltInSprite(std::string_view key);
 
     std::map<std::string, Asset, std::less<>> _assetCache;
@@ -101,7 +101,7 @@ std::optional<T> ResourcePool::LoadAsset(std::string_view key) {
 
 template <class T>
 std::optional<T> ResourcePool::LoadBuiltIn(std::string_view key) {
-    if constexpr (std::is_same_v<T, platform::ObjectTemplate>) {
+    if constexpr (std::is_same_v<T, platform::TemplateRef>) {
         return BuiltInTemplate(key);
     } else {
         static_assert(std::is_same_v<T, platform::Sprite>, "a pool holds templates and sprites");

@@ -41,7 +41,9 @@ std::int64_t TotalSize(const std::vector<detail::BundleCache::Expected>& bundles
 }  // namespace
 
 AssetBundleSystem::AssetBundleSystem(Engine& engine)
-    : engine_(engine), cache_(engine.dataDir() / kCacheFolder) {}
+    : engine_(engine),
+      cache_(engine.dataDir() / kCacheFolder),
+      unloadLink_(engine.sceneUnloaded().Subscribe([this](Scene& scene) { OnSceneUnloaded(scene); })) {}
 
 AssetBundleSystem::~AssetBundleSystem() = default;
 

@@ -122,6 +122,21 @@ const BundleEntry* BundleCatalog::Find(std::string_view id) const {
     return it == bundles.end() ? nullptr : &*it;
 }
 
+const BundleEntry* BundleCatalog::FindAsset(std::string_view key, std::string_view kind) const {
+    const auto it = std::find_if(bundles.begin(), bundles.end(), [&](const BundleEntry& bundle) {
+        return std::any_of(bundle.assets.begin(), bundle.assets.end(),
+                           [&](const BundleAsset& asset) { return asset.key == key && asset.kind == kind; });
+    });
+    return it == bundles.end() ? nullptr : &*it;
+}
+
+const BundleEntry* BundleCatalog::FindScene(std::string_view key) const {
+    const auto it = std::find_if(bundles.begin(), bundles.end(), [key](const BundleEntry& bundle) {
+        return std::find(bundle.scenes.begin(), bundle.scenes.end(), key) != bundle.scenes.end();
+    });
+    return it == bundles.end() ? nullptr : &*it;
+}
+
 std::vector<const BundleEntry*> BundleCatalog::BundlesFor(std::string_view label) const {
     std::set<std::string> seen;
     std::vector<const BundleEntry*> order;

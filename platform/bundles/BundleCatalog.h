@@ -59,6 +59,9 @@ struct BundleCatalog {
     std::string ToText() const;
 
     const BundleEntry* Find(std::string_view id) const;
+    // The first bundle that holds an asset of the key and kind, or a scene of the key; null when none.
+    const BundleEntry* FindAsset(std::string_view key, std::string_view kind) const;
+    const BundleEntry* FindScene(std::string_view key) const;
     // The bundles a label needs: those that carry it and, before each, everything it depends on; each
     // once. Empty for a label no bundle carries.
     std::vector<const BundleEntry*> BundlesFor(std::string_view label) const;

@@ -7,6 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/assets/ObjectTemplate.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/ResourceName.h"
@@ -59,18 +60,43 @@ void Object::DontDestroyOnLoad(GameObject& object) {
 }
 
 GameObject* Object::Instantiate(std::string_view templatePath, GameObject* parent) {
-    Engine& engine = Engine::Current();
-    const TemplateRegistry::Factory* factory = engine.templates().Find(templatePath);
+    return InstantiateNamed(templatePath, std::nullopt, parent);
+}
+
+GameObject* Object::Instantiate(std::string_view templatePath, Vector3 position, float rotation,
+                                GameObject* parent) {
+    return InstantiateNamed(templatePath, WorldPlacement{position, rotation}, parent);
+}
+
+GameObject* Object::Instantiate(const ObjectTemplate& original, GameObject* parent) {
+    return Build(original.name(), original.name(), original.build(), std::nullopt, parent);
+}
+
+GameObject* Object::Instantiate(const ObjectTemplate& original, Vector3 position, float rotation,
+                                GameObject* parent) {
+    return Build(original.name(), original.name(), original.build(), WorldPlacement{position, rotation},
+                 parent);
+}
+
+GameObject* Object::InstantiateNamed(std::string_view templatePath, std::optional<WorldPlacement> placement,
+                                     GameObject* parent) {
+    const TemplateRegistry::Factory* factory = Engine::Current().templates().Find(templatePath);
     if (factory == nullptr) {
         Log::Error("[Resources] No template at \"" + std::string(templatePath) + "\"");
         return nullptr;
     }
     const std::string_view baseName = ResourceBaseName(templatePath);
+    return Build(templatePath, std::string(baseName), *factory, placement, parent);
+}
+
+GameObject* Object::Build(std::string_view label, std::string name, const TemplateRegistry::Factory& factory,
+                          std::optional<WorldPlacement> placement, GameObject* parent) {
+    Engine& engine = Engine::Current();
     engine.BeginBuild();
-    GameObject& root = GameObject::Create(std::string(baseName), parent);
+    GameObject& root = GameObject::Create(std::move(name), parent);
     std::optional<std::string> failure;
     try {
-        (*factory)(root);
+        factory(root);
     } catch (const std::exception& e) {
         failure = e.what();
     } catch (...) {
@@ -81,21 +107,17 @@ GameObject* Object::Instantiate(std::string_view templatePath, GameObject* paren
         root.SetActive(false);
         engine.EndBuild();
         Destroy(root);
-        Log::Error("[Resources] The template \"" + std::string(templatePath) + "\" failed: " + *failure);
+        Log::Error("[Resources] The template \"" + std::string(label) + "\" failed: " + *failure);
         return nullptr;
+    }
+    if (placement) {
+        // The placement wins over the template's own, and its first hooks already see it.
+        root.transform().position(placement->position);
+        root.transform().eulerZ(placement->rotation);
     }
     root.name(root.name() + "(Clone)");
     engine.EndBuild();
     return &root;
-}
-
-GameObject* Object::Instantiate(std::string_view templatePath, Vector3 position, float rotationZ) {
-    GameObject* made = Instantiate(templatePath);
-    if (made != nullptr) {
-        made->transform().position(position);
-        made->transform().eulerZ(rotationZ);
-    }
-    return made;
 }
 
 Component* Object::FindFirstComponent(bool (*matches)(const Component&)) {

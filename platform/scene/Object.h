@@ -2,15 +2,18 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/math/Vector3.h"
+#include "platform/scene/TemplateRegistry.h"
 
 namespace platform {
 
 class Component;
 class GameObject;
+class ObjectTemplate;
 
 // The base of everything that lives in a scene: it gives each object an identity and the anchor that
 // Ref<T> handles watch, and the static operations of the object model (destroy, find, instantiate).
@@ -42,16 +45,31 @@ public:
     static std::vector<T*> FindObjectsByType();
 
     // Runs the template registered under the resource path and places its new root under the parent
-    // (or at the root of the active scene). Null when no template has that path.
+    // (or at the root of the active scene) with the template's local placement. Null when no template has
+    // that path.
     static GameObject* Instantiate(std::string_view templatePath, GameObject* parent = nullptr);
-    // The same at the root of the active scene, its new root placed at the world position and turned to
-    // the rotation (degrees about z).
-    static GameObject* Instantiate(std::string_view templatePath, Vector3 position, float rotationZ);
+    // The same, with the new root at a world position and a world rotation (degrees about z, the only
+    // rotation transforms have here) under the parent.
+    static GameObject* Instantiate(std::string_view templatePath, Vector3 position, float rotation,
+                                   GameObject* parent = nullptr);
+    // Copies of a loaded template, placed as above; null when the template fails.
+    static GameObject* Instantiate(const ObjectTemplate& original, GameObject* parent = nullptr);
+    static GameObject* Instantiate(const ObjectTemplate& original, Vector3 position, float rotation,
+                                   GameObject* parent = nullptr);
 
 protected:
     Object();
 
 private:
+    struct WorldPlacement {
+        Vector3 position;
+        float rotation = 0.f;
+    };
+    static GameObject* InstantiateNamed(std::string_view templatePath,
+                                        std::optional<WorldPlacement> placement, GameObject* parent);
+    static GameObject* Build(std::string_view label, std::string name,
+                             const TemplateRegistry::Factory& factory,
+                             std::optional<WorldPlacement> placement, GameObject* parent);
     static Component* FindFirstComponent(bool (*matches)(const Component&));
     static std::vector<Component*> FindComponents(bool (*matches)(const Component&));
 

@@ -4,6 +4,9 @@
 
 namespace platform {
 
+Scene::Scene(std::string name, int buildIndex, std::int32_t handle)
+    : name_(std::move(name)), buildIndex_(buildIndex), handle_(handle) {}
+
 Scene::~Scene() = default;
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {

@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/scene/Scene.h"
 
 namespace platform {
 
@@ -38,8 +39,21 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
     return Engine::Current().LoadSceneAsync(buildIndex, mode);
 }
 
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(SceneHandle scene) {
+    return Engine::Current().UnloadSceneAsync(scene);
+}
+
 Scene& SceneManager::GetActiveScene() {
     return Engine::Current().activeScene();
+}
+
+SceneHandle SceneManager::GetSceneByName(std::string_view name) {
+    for (const Scene* scene : Engine::Current().loadedScenes()) {
+        if (scene->name() == name) {
+            return SceneHandle(scene->handle());
+        }
+    }
+    return {};
 }
 
 int SceneManager::sceneCountInBuildSettings() {

@@ -22,7 +22,11 @@ public:
                                                           LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
+    // Unloads a loaded scene at the end of the frame (see Engine::UnloadSceneAsync); null when it cannot.
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(SceneHandle scene);
     static Scene& GetActiveScene();
+    // The first loaded scene of that name, in load order; an invalid value when none is loaded.
+    static SceneHandle GetSceneByName(std::string_view name);
     static int sceneCountInBuildSettings();
 };
 

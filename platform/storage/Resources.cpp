@@ -57,6 +57,17 @@ std::optional<std::string> Resources::LoadText(std::string_view name) const {
     return std::nullopt;
 }
 
+std::optional<std::string> Resources::AssetPath(std::string_view key) {
+    const bool climbs = key == ".." || key.starts_with("../") || key.ends_with("/..") ||
+                        key.find("/../") != std::string_view::npos;
+    if (climbs || key.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) {
+        Log::Warning("[Resources] refused the asset path \"" + std::string(key) +
+                     "\": it holds \"..\", a backslash or NUL");
+        return std::nullopt;
+    }
+    return NormalName(key);
+}
+
 void Resources::AddText(std::string_view name, std::string text) {
     if (auto normal = NormalName(name)) {
         overlay_.insert_or_assign(std::move(*normal), std::move(text));

@@ -23,6 +23,11 @@ public:
 
     const std::filesystem::path& root() const { return root_; }
 
+    // The normal form of a path that names a built-in asset by key: the name rule above, and no ".."
+    // segment, backslash or NUL at all, since keys come from callers and catalogs. Nothing (with a
+    // warning) for a refused one.
+    static std::optional<std::string> AssetPath(std::string_view key);
+
 private:
     std::filesystem::path root_;
     std::map<std::string, std::string, std::less<>> overlay_;

@@ -10,6 +10,7 @@
 #include "platform/bundles/BundleCatalog.h"
 #include "platform/bundles/Sha256.h"
 #include "platform/storage/FileSystem.h"
+#include "platform/text/Json.h"
 #include "tests/support/BundleSource.h"
 #include "tests/support/TempDir.h"
 
@@ -53,8 +54,10 @@ TEST(BundlePacker, WritesEachBundleAndACatalogWithItsSizeHashAndAddress) {
     EXPECT_EQ(ui.scenes, std::vector<std::string>{"Scenes/Menu"});
     const platform::BundleArchive archive =
         *platform::BundleArchive::Read(*FileSystem::ReadText(output.path() / "ui.bundle"));
-    EXPECT_EQ(archive.Find("UI/Title")->data, "Camp Z");
-    EXPECT_EQ(archive.Find("UI/Button")->data, std::string(40'000, 'b'));
+    // Each asset is kept as the record of its kind: a text wrapped, a template as its tree.
+    EXPECT_EQ(archive.Find("UI/Title")->data, R"({"text":"Camp Z"})");
+    EXPECT_EQ(archive.Find("UI/Button")->data,
+              platform::JsonDump(*platform::JsonParse(BundleSource::ButtonTemplate())));
     EXPECT_EQ(archive.Find("Scenes/Menu")->kind, platform::BundleArchive::kSceneKind);
     EXPECT_EQ(archive.Find("UI/None"), nullptr);
 }
@@ -93,7 +96,22 @@ TEST(BundlePacker, RefusesWhatWouldNotMakeAValidStoreAndWritesNothing) {
         {"unknown dependency", R"({"bundles": [{"id": "a", "dependencies": ["b"]}]})", "depends on \"b\""},
         {"asset without a kind",
          R"({"bundles": [{"id": "a", "assets": [{"key": "k", "file": "here.txt"}]}]})",
-         "empty label, key or kind"},
+         "is none of Text, Data, Texture, Template"},
+        {"unknown kind",
+         R"({"bundles": [{"id": "a", "assets": [{"key": "k", "kind": "Sound", "file": "here.txt"}]}]})",
+         "the kind \"Sound\" of \"k\" is none of"},
+        {"data that is no JSON object",
+         R"({"bundles": [{"id": "a", "assets": [{"key": "k", "kind": "Data", "file": "here.txt"}]}]})",
+         "\"here.txt\" of bundle \"a\" is no Data: not a JSON object"},
+        {"texture without a size",
+         R"({"bundles": [{"id": "a", "assets": [{"key": "k", "kind": "Texture", "file": "empty.json"}]}]})",
+         "is no Texture: not a texture"},
+        {"template whose children are no list",
+         R"({"bundles": [{"id": "a", "assets": [{"key": "k", "kind": "Template", "file": "node.json"}]}]})",
+         "is no Template: the children of \"n\" are not a list"},
+        {"scene without roots",
+         R"({"bundles": [{"id": "a", "scenes": [{"key": "s", "file": "empty.json"}]}]})",
+         "is no scene: a scene is an object with a list of roots"},
     };
     for (const Case& c : cases) {
         const TempDir root;
@@ -101,6 +119,8 @@ TEST(BundlePacker, RefusesWhatWouldNotMakeAValidStoreAndWritesNothing) {
         const fs::path output = root.path() / "output";
         ASSERT_TRUE(FileSystem::WriteAtomic(root.path() / "secret.txt", "secret"));
         ASSERT_TRUE(FileSystem::WriteAtomic(source / "here.txt", "here"));
+        ASSERT_TRUE(FileSystem::WriteAtomic(source / "empty.json", "{}"));
+        ASSERT_TRUE(FileSystem::WriteAtomic(source / "node.json", R"({"name": "n", "children": {}})"));
         if (!c.manifest.empty()) {
             ASSERT_TRUE(FileSystem::WriteAtomic(source / "pack.json", c.manifest));
         }

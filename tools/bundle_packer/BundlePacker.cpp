@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/assets/AssetRecords.h"
 #include "platform/bundles/BundleArchive.h"
 #include "platform/bundles/Sha256.h"
 #include "platform/storage/FileSystem.h"
@@ -17,18 +18,31 @@ struct PackedBundle {
     std::string bytes;
 };
 
-// The files' entries, in the order given; nothing (and the reason) when a file does not read.
+// The files' records, in the order given; the reason when a file does not read as what it is said to be.
 std::optional<std::string> AddFiles(const fs::path& source, const std::vector<PackFile>& files, bool scenes,
                                     platform::BundleArchive& archive, platform::BundleEntry& entry) {
     for (const PackFile& file : files) {
         const std::optional<fs::path> path = platform::FileSystem::ResolveUnder(source, file.file);
-        const std::optional<std::string> data =
+        const std::optional<std::string> text =
             path ? platform::FileSystem::ReadText(*path) : std::optional<std::string>();
-        if (!data) {
+        if (!text) {
             return "the file \"" + file.file + "\" of bundle \"" + entry.id + "\" does not read";
         }
+        const std::optional<platform::AssetKind> assetKind = platform::AssetKindFromName(file.kind);
+        if (!scenes && !assetKind) {
+            return "the kind \"" + file.kind + "\" of \"" + file.key +
+                   "\" is none of Text, Data, Texture, Template";
+        }
+        std::string error;
+        const std::optional<std::string> record = scenes
+                                                      ? platform::SceneRecordOfFile(*text, error)
+                                                      : platform::AssetRecordOfFile(*assetKind, *text, error);
+        if (!record) {
+            return "the file \"" + file.file + "\" of bundle \"" + entry.id + "\" is no " +
+                   (scenes ? std::string("scene") : file.kind) + ": " + error;
+        }
         const std::string kind = scenes ? std::string(platform::BundleArchive::kSceneKind) : file.kind;
-        archive.entries.push_back({file.key, kind, *data});
+        archive.entries.push_back({file.key, kind, *record});
         if (scenes) {
             entry.scenes.push_back(file.key);
         } else {

@@ -16,7 +16,11 @@ namespace campz::tools {
 //    "bundles": [{"id": "ui", "labels": ["default"], "dependencies": ["common"],
 //                 "assets": [{"key": "UI/Title", "kind": "Text", "file": "ui/title.json"}],
 //                 "scenes": [{"key": "Scenes/Arena", "file": "scenes/arena.json"}]}]}
-// Files are named relative to the source folder and must lie inside it.
+// Files are named relative to the source folder and must lie inside it. Each is kept as the record of
+// its kind (see platform/assets/AssetRecords.h): a "Text" file is any text; a "Data" file a JSON object;
+// a "Texture" file {"width": …, "height": …}; a "Template" file a node tree {"name", "active",
+// "position", "rotation", "scale", "components": [{"type", "fields"}], "children"}; a scene file
+// {"roots": [node, …]}. A file that does not read as its kind is refused.
 struct PackFile {
     std::string key;
     std::string kind;

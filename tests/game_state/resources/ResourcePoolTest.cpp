@@ -16,7 +16,7 @@
 namespace {
 
 using platform::GameObject;
-using platform::ObjectTemplate;
+using platform::TemplateRef;
 using platform::Ref;
 using platform::Sprite;
 using platform::Vector3;
@@ -45,10 +45,10 @@ protected:
     }
     ResourcePool& MakeFullPool() {
         return MakePool([](ResourcePool& pool) {
-            pool.panelTemplates = {ObjectTemplate{"Lobby/Popup_move_bullet"}, std::nullopt,
-                                   ObjectTemplate{"Lobby/Alt/Popup_move_bullet"}};
-            pool.effectTemplates = {ObjectTemplate{"Fx/Hit"}};
-            pool.popupTemplates = {std::nullopt, ObjectTemplate{"Ui/Popup_Ask"}};
+            pool.panelTemplates = {TemplateRef{"Lobby/Popup_move_bullet"}, std::nullopt,
+                                   TemplateRef{"Lobby/Alt/Popup_move_bullet"}};
+            pool.effectTemplates = {TemplateRef{"Fx/Hit"}};
+            pool.popupTemplates = {std::nullopt, TemplateRef{"Ui/Popup_Ask"}};
             pool.spriteAtlases = {{"Icons", {Sprite{"Icon_wood"}, std::nullopt}}};
         });
     }
@@ -57,32 +57,32 @@ protected:
 TEST_F(ResourcePoolTest, AssetsAreIndexedUnderTheirPrefixesAndALaterOneWithTheSameKeyWins) {
     const ResourcePool& pool = MakeFullPool();
     EXPECT_EQ(ResourcePool::Instance(), &pool);
-    EXPECT_EQ(pool.Load<ObjectTemplate>("Panels/Popup_move_bullet"),
-              ObjectTemplate{"Lobby/Alt/Popup_move_bullet"});
-    EXPECT_EQ(pool.Load<ObjectTemplate>("Effect/Hit"), ObjectTemplate{"Fx/Hit"});
-    EXPECT_EQ(pool.Load<ObjectTemplate>("_UI/Popup/Popup_Ask"), ObjectTemplate{"Ui/Popup_Ask"});
+    EXPECT_EQ(pool.Load<TemplateRef>("Panels/Popup_move_bullet"),
+              TemplateRef{"Lobby/Alt/Popup_move_bullet"});
+    EXPECT_EQ(pool.Load<TemplateRef>("Effect/Hit"), TemplateRef{"Fx/Hit"});
+    EXPECT_EQ(pool.Load<TemplateRef>("_UI/Popup/Popup_Ask"), TemplateRef{"Ui/Popup_Ask"});
     EXPECT_EQ(pool.Load<Sprite>("Icon_wood"), Sprite{"Icon_wood"});
     // Of the wrong kind, or not in the pool at all.
-    EXPECT_EQ(pool.Load<ObjectTemplate>("Icon_wood"), std::nullopt);
+    EXPECT_EQ(pool.Load<TemplateRef>("Icon_wood"), std::nullopt);
     EXPECT_EQ(pool.Load<Sprite>("Effect/Hit"), std::nullopt);
-    EXPECT_EQ(pool.Load<ObjectTemplate>("Fx/Hit"), std::nullopt);
+    EXPECT_EQ(pool.Load<TemplateRef>("Fx/Hit"), std::nullopt);
     EXPECT_EQ(pool.Load<Sprite>("UI/Icon_cap"), std::nullopt);
 }
 
 TEST_F(ResourcePoolTest, LoadAssetTakesThePoolsAssetElseTheBuiltInResourceAtTheKey) {
     // No pool in the scene: the built-in resources.
     EXPECT_EQ(ResourcePool::Instance(), nullptr);
-    EXPECT_EQ(ResourcePool::LoadAsset<ObjectTemplate>("Panels/Popup_move_bullet"),
-              ObjectTemplate{"Panels/Popup_move_bullet"});
+    EXPECT_EQ(ResourcePool::LoadAsset<TemplateRef>("Panels/Popup_move_bullet"),
+              TemplateRef{"Panels/Popup_move_bullet"});
     EXPECT_EQ(ResourcePool::LoadAsset<Sprite>("UI/Icon_cap"), Sprite{"Icon_cap"});
-    EXPECT_EQ(ResourcePool::LoadAsset<ObjectTemplate>("UI/Icon_cap"), std::nullopt);
+    EXPECT_EQ(ResourcePool::LoadAsset<TemplateRef>("UI/Icon_cap"), std::nullopt);
     EXPECT_EQ(ResourcePool::LoadAsset<Sprite>("Panels/Popup_move_bullet"), std::nullopt);
 
     MakeFullPool();
-    EXPECT_EQ(ResourcePool::LoadAsset<ObjectTemplate>("Panels/Popup_move_bullet"),
-              ObjectTemplate{"Lobby/Alt/Popup_move_bullet"});
+    EXPECT_EQ(ResourcePool::LoadAsset<TemplateRef>("Panels/Popup_move_bullet"),
+              TemplateRef{"Lobby/Alt/Popup_move_bullet"});
     EXPECT_EQ(ResourcePool::LoadAsset<Sprite>("UI/Icon_cap"), Sprite{"Icon_cap"});
-    EXPECT_EQ(ResourcePool::LoadAsset<ObjectTemplate>("Fx/Hit"), ObjectTemplate{"Fx/Hit"});
+    EXPECT_EQ(ResourcePool::LoadAsset<TemplateRef>("Fx/Hit"), TemplateRef{"Fx/Hit"});
 }
 
 TEST_F(ResourcePoolTest, EachInstantiatePlacesOrParentsItsCopyAndAnUnknownKeyIsAnError) {
@@ -163,8 +163,8 @@ TEST_F(ResourcePoolTest, TheNewestPoolIsInstanceAndADestroyedOneClearsItOnlyWhen
     engine().Step();
     EXPECT_EQ(seenInHook, nullptr);
     EXPECT_EQ(ResourcePool::Instance(), nullptr);
-    EXPECT_EQ(ResourcePool::LoadAsset<ObjectTemplate>("Panels/Popup_move_bullet"),
-              ObjectTemplate{"Panels/Popup_move_bullet"});
+    EXPECT_EQ(ResourcePool::LoadAsset<TemplateRef>("Panels/Popup_move_bullet"),
+              TemplateRef{"Panels/Popup_move_bullet"});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/assets/ObjectTemplate.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
@@ -240,6 +241,40 @@ TEST_F(BehaviourLifecycle, ADelayedDestroyWaitsForItsGameTimeAndStandsStillAtTim
     engine().Step();
     EXPECT_FALSE(early.alive());
     engine().RunFrames(60);
+}
+
+TEST_F(BehaviourLifecycle, ACopyAtAWorldPlacementUnderAParentSeesItInAwake) {
+    struct Placed : Behaviour {
+        platform::Vector3 seenInAwake;
+        void Awake() override { seenInAwake = transform().position(); }
+    };
+    engine().templates().Register("Prefab/Marker", [](GameObject& root) {
+        root.AddComponent<Placed>();
+        root.transform().localPosition({5.f, 5.f, 0.f});
+    });
+    GameObject& parent = GameObject::Create("parent");
+    parent.transform().position({10.f, 0.f, 0.f});
+    parent.transform().eulerZ(90.f);
+
+    GameObject* kept = Object::Instantiate("Prefab/Marker", &parent);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->transform().localPosition(), (platform::Vector3{5.f, 5.f, 0.f}));
+    GameObject* placed = Object::Instantiate("Prefab/Marker", {1.f, 2.f, 3.f}, 45.f, &parent);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->parent(), &parent);
+    EXPECT_EQ(placed->name(), "Marker(Clone)");
+    EXPECT_NEAR(placed->transform().position().x, 1.f, 1e-4f);
+    EXPECT_NEAR(placed->transform().position().y, 2.f, 1e-4f);
+    EXPECT_NEAR(placed->transform().eulerZ(), 45.f, 1e-4f);
+    EXPECT_NEAR(placed->GetComponent<Placed>()->seenInAwake.y, 2.f, 1e-4f);
+
+    // A loaded template copies the same way, under its own name.
+    const platform::ObjectTemplate loaded("Loaded", *engine().templates().Find("Prefab/Marker"));
+    GameObject* copy = Object::Instantiate(loaded, {0.f, 7.f, 0.f}, 0.f);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "Loaded(Clone)");
+    EXPECT_EQ(copy->parent(), nullptr);
+    EXPECT_EQ(copy->transform().position(), (platform::Vector3{0.f, 7.f, 0.f}));
 }
 
 TEST_F(BehaviourLifecycle, ReparentingKeepsWorldPosition) {

@@ -88,6 +88,67 @@ TEST_F(SceneLoading, AsyncLoadReachesNineTenthsAndHoldsActivationUntilAllowed) {
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Lobby");
 }
 
+TEST_F(SceneLoading, AScenesHandleIsValidWhileItIsLoadedAndAnAdditiveOneUnloadsAtTheEndOfTheFrame) {
+    SceneManager::LoadScene("Title");
+    std::vector<std::string> unloaded;
+    const platform::Subscription link = engine().sceneUnloaded().Subscribe(
+        [&unloaded](platform::Scene& scene) { unloaded.push_back(scene.name()); });
+    const auto lobbyLoad = SceneManager::LoadSceneAsync("Lobby", platform::LoadSceneMode::Additive);
+    const platform::SceneHandle lobby = lobbyLoad->scene;
+    EXPECT_FALSE(lobby.IsValid()) << "reserved, not loaded yet";
+    engine().RunFrames(2);
+    ASSERT_TRUE(lobby.IsValid());
+    EXPECT_EQ(SceneManager::GetSceneByName("Lobby"), lobby);
+    EXPECT_EQ(lobby.name(), "Lobby");
+    const platform::SceneHandle title = SceneManager::GetSceneByName("Title");
+    EXPECT_NE(title, lobby);
+    EXPECT_FALSE(SceneManager::GetSceneByName("Nowhere").IsValid());
+
+    // The active scene goes; the one left becomes active.
+    const Ref<GameObject> titleRoot(GameObject::Find("title root"));
+    const auto unload = SceneManager::UnloadSceneAsync(title);
+    ASSERT_NE(unload, nullptr);
+    EXPECT_TRUE(title.IsValid());
+    engine().Step();
+    EXPECT_TRUE(unload->isDone);
+    EXPECT_FALSE(title.IsValid());
+    EXPECT_FALSE(titleRoot.alive());
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"title root"}));
+    EXPECT_EQ(&SceneManager::GetActiveScene(), lobby.get());
+    EXPECT_EQ(unloaded, (std::vector<std::string>{"Title"}));
+
+    // The only scene stays; a single-mode load replaces it and says so.
+    platform::LogCapture capture;
+    EXPECT_EQ(SceneManager::UnloadSceneAsync(lobby), nullptr);
+    EXPECT_EQ(SceneManager::UnloadSceneAsync(title), nullptr);
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "The only loaded scene cannot be unloaded"));
+    SceneManager::LoadScene("Title");
+    EXPECT_FALSE(lobby.IsValid());
+    EXPECT_EQ(unloaded, (std::vector<std::string>{"Title", "Lobby"}));
+}
+
+TEST_F(SceneLoading, UnloadingALoadNotYetMadeDropsItAndAnUnregisteredSceneIsBuiltByItsBuilder) {
+    SceneManager::LoadScene("Title");
+    const auto held = SceneManager::LoadSceneAsync("Lobby", platform::LoadSceneMode::Additive);
+    held->allowSceneActivation = false;
+    engine().RunFrames(2);
+    const auto drop = SceneManager::UnloadSceneAsync(held->scene);
+    ASSERT_NE(drop, nullptr);
+    EXPECT_TRUE(drop->isDone);
+    held->allowSceneActivation = true;
+    engine().RunFrames(2);
+    EXPECT_EQ(GameObject::Find("lobby root"), nullptr);
+    EXPECT_FALSE(held->scene.IsValid());
+
+    const auto data = engine().LoadSceneAsync(
+        "Arena", [](platform::Scene&) { GameObject::Create("arena root"); },
+        platform::LoadSceneMode::Additive);
+    engine().RunFrames(2);
+    ASSERT_TRUE(data->scene.IsValid());
+    EXPECT_EQ(data->scene.get()->buildIndex(), -1);
+    EXPECT_NE(GameObject::Find("arena root"), nullptr);
+}
+
 TEST_F(SceneLoading, UnknownSceneIsLoggedAndNothingChanges) {
     platform::LogCapture capture;
     SceneManager::LoadScene("Nowhere");
