@@ -241,6 +241,8 @@ TEST_F(BehaviourLifecycle, ADelayedDestroyWaitsForItsGameTimeAndStandsStillAtTim
     engine().Step();
     EXPECT_FALSE(early.alive());
     engine().RunFrames(60);
+}
+
 TEST_F(BehaviourLifecycle, ACopyAtAWorldPlacementUnderAParentSeesItInAwake) {
     struct Placed : Behaviour {
         platform::Vector3 seenInAwake;
