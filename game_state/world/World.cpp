@@ -3,6 +3,7 @@
 #include "game_state/data/MgrData.h"
 #include "game_state/events/ServerEventLogger.h"
 #include "game_state/missions/MgrMission.h"
+#include "game_state/tutorial/MgrTutorial.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSystem.h"
 
@@ -32,6 +33,9 @@ void World::Start() {
     }
     if (MgrMission* missions = MgrMission::Instance()) {
         missions->bStart = true;
+    }
+    if (MgrTutorial* tutorial = MgrTutorial::Instance()) {
+        tutorial->bStart = true;
     }
 }
 

@@ -12,6 +12,10 @@
 #include "game_state/world/BattleMode_Type.h"
 #include "platform/events/ReactiveProperty.h"
 
+namespace GameData {
+struct PlayerData;
+}
+
 // The one live game state, read and written directly by every screen, battle and manager: resources
 // (the currencies), camp buildings and capacities, battle items and upgrades, the owned survivors and the
 // recruit candidates, the group and arcade records, the survival day, the context of the last battle, the
@@ -175,6 +179,10 @@ public:
                          int32_t _burstNum, int32_t _level, int32_t _weaponLevel, int32_t _itemSlot01,
                          int32_t _itemSlot02, int32_t _itemSlot03, int32_t _stataSerum,
                          int32_t _stateDispatch);
+    // The same two from a saved survivor, each value going to the parameter of its own name (a candidate's
+    // unique id stays -1, an owned survivor's bullet mode 0).
+    void AddPlayer(const GameData::PlayerData& saved);
+    void AddSearchPlayer(const GameData::PlayerData& saved);
     // Removes the survivor whose index is _index (exile). A removal at or before the fielded survivor
     // fields the one before it (the same survivor when it was before); an index that no survivor holds
     // changes nothing.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game_state/data/MgrData.h"
+#include "game_state/save/PlayerData.h"
 #include "game_state/skills/MgrSkill.h"
 #include "game_state/world/World.h"
 #include "tables/character.h"
@@ -161,6 +162,24 @@ void World::AddSearchPlayer(int32_t _id, int32_t _tier, int32_t _grade, int32_t 
     Apply(*info, HeldState{_level, _weaponLevel, _itemSlot01, _itemSlot02, _itemSlot03, _stataSerum,
                            _stateDispatch});
     listSearchPlayer.push_back(std::move(info));
+}
+
+void World::AddPlayer(const GameData::PlayerData& saved) {
+    AddPlayer(saved.playerID, saved.playerTier, saved.playerGrade, saved.playerLevel, saved.playerWeaponLevel,
+              saved.wasteFood, saved.wasteWater, saved.weaponDamage, saved.velkrastDamage, saved.attackRange,
+              saved.attackDelay, saved.reload, saved.moveSpeed, saved.moaClick, saved.moaPress,
+              saved.penetrationRate, saved.magazine, saved.burstNum, saved.playerItemSlot01,
+              saved.playerItemSlot02, saved.playerItemSlot03, saved.stateSerum, saved.stateDispatch,
+              saved.uniqueID);
+}
+
+void World::AddSearchPlayer(const GameData::PlayerData& saved) {
+    AddSearchPlayer(saved.playerID, saved.playerTier, saved.playerGrade, saved.stateBulletMode,
+                    saved.wasteFood, saved.wasteWater, saved.weaponDamage, saved.velkrastDamage,
+                    saved.attackRange, saved.attackDelay, saved.reload, saved.moveSpeed, saved.moaClick,
+                    saved.moaPress, saved.penetrationRate, saved.magazine, saved.burstNum, saved.playerLevel,
+                    saved.playerWeaponLevel, saved.playerItemSlot01, saved.playerItemSlot02,
+                    saved.playerItemSlot03, saved.stateSerum, saved.stateDispatch);
 }
 
 void World::RemovePlayerInfo(int32_t _index) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/text/Json.h"
+
+namespace GameData {
+
+// One dispatch offer. state is the offer state's number; strStartTime the end time as a stored date
+// ("empty" for none); listPlayer the unique ids of the survivors sent.
+struct DispatchItemData {
+    int32_t state = 0;
+    int32_t indexMap = 0;
+    int32_t rateInfection = 0;
+    int32_t timeDispatch = 0;
+    int32_t originTimeDispatch = 0;
+    int32_t levelDifficulty = 0;
+    int32_t countWeapon01 = 0;
+    int32_t countWeapon02 = 0;
+    int32_t countWeapon03 = 0;
+    int32_t countWeapon04 = 0;
+    std::optional<std::string> strStartTime;
+    std::optional<std::vector<int32_t>> listPlayer;
+};
+CAMPZ_JSON_RECORD(DispatchItemData, state, indexMap, rateInfection, timeDispatch, originTimeDispatch,
+                  levelDifficulty, countWeapon01, countWeapon02, countWeapon03, countWeapon04, strStartTime,
+                  listPlayer)
+
+// The dispatch section ("dispatchData"): the dispatch level and the offers in list order.
+struct DispatchData {
+    int32_t levelDispatch = 0;
+    std::optional<std::vector<DispatchItemData>> listDispatchItem;
+};
+CAMPZ_JSON_RECORD(DispatchData, levelDispatch, listDispatchItem)
+
+}  // namespace GameData
