@@ -1,11 +1,14 @@
 // campz: boots the framework on this machine's clock and quits.
 //
-//   campz [--data-dir DIR] [--server URL] [--target android|ios|web|host]
+//   campz [--data-dir DIR] [--server URL] [--target android|ios|web|host] [--remote-assets-demo]
 //
 // --data-dir  the persistent data folder (default: $CAMPZ_DATA_DIR, else $XDG_DATA_HOME/campz, else
 //             ~/.local/share/campz)
 // --server    the game API server's base address in place of the shipped settings' (for example
-//             http://127.0.0.1:8710, the dev server's default)
+//             http://127.0.0.1:8710, the dev server's default); a bundle store the settings place on
+//             the shipped server moves with it
+// --remote-assets-demo
+//             runs the remote-asset examples against the bundle store instead of the boot
 // --target    what the app runs as (default: $CAMPZ_TARGET, else android): the services make that
 //             target's implementations, and the app reports its platform name
 #include <cstdio>
@@ -15,6 +18,7 @@
 #include <string_view>
 
 #include "app/FrameworkBoot.h"
+#include "app/RemoteAssetsDemo.h"
 #include "framework/OrvaneLibSettings.h"
 #include "framework_services/FrameworkServices.h"
 #include "platform/Engine.h"
@@ -27,7 +31,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: campz [--data-dir DIR] [--server URL] [--target android|ios|web|host]\n";
+    "usage: campz [--data-dir DIR] [--server URL] [--target android|ios|web|host] [--remote-assets-demo]\n";
 
 void Report(const std::string& line) {
     std::printf("[campz] %s\n", line.c_str());
@@ -35,7 +39,8 @@ void Report(const std::string& line) {
 }
 
 // The shipped settings with the server's address replaced, put before the shipped asset; false when
-// there is no readable asset to change.
+// there is no readable asset to change. The bundle store's address moves along when it lies on the
+// shipped server, as the dev server's own store does.
 bool OverrideServer(platform::Engine& engine, const std::string& server) {
     const std::string name(OrvaneLib::OrvaneLibSettings::kResourceName);
     const std::optional<std::string> shipped = engine.resources().LoadText(name);
@@ -43,14 +48,24 @@ bool OverrideServer(platform::Engine& engine, const std::string& server) {
     if (!settings || !settings->is_object()) {
         return false;
     }
+    const auto text = [&settings](const char* key) {
+        const auto found = settings->find(key);
+        return found != settings->end() && found->is_string() ? found->get<std::string>() : std::string();
+    };
+    const std::string shippedServer = text("OrvaneServerUrlLive");
+    const std::string shippedStore = text("RemoteAssetsRemoteBaseUrl");
+    if (!shippedServer.empty() && shippedStore.rfind(shippedServer + "/", 0) == 0) {
+        (*settings)["RemoteAssetsRemoteBaseUrl"] = server + shippedStore.substr(shippedServer.size());
+    }
     (*settings)["OrvaneServerUrlLive"] = server;
     engine.resources().AddText(name + ".json", platform::JsonDump(*settings));
     return true;
 }
 
-// The boot, and a quit when it fails, so that the loop ends then too.
-platform::Task<void> BootAsync() {
-    platform::Task<void> boot = FrameworkBoot::RunAsync(&Report);
+// The boot (or the demo), and a quit when it fails, so that the loop ends then too.
+platform::Task<void> BootAsync(bool remoteAssetsDemo) {
+    platform::Task<void> boot =
+        remoteAssetsDemo ? RemoteAssetsDemo::RunAsync(&Report) : FrameworkBoot::RunAsync(&Report);
     try {
         co_await boot;
     } catch (...) {
@@ -70,8 +85,8 @@ std::string ChosenTargetName(const platform::CommandLine& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const platform::CommandLine arguments =
-        platform::CommandLine::Parse(argc, argv, {"--data-dir", "--server", "--target"});
+    const platform::CommandLine arguments = platform::CommandLine::Parse(
+        argc, argv, {"--data-dir", "--server", "--target"}, {"--remote-assets-demo"});
     if (arguments.helpAsked || arguments.error) {
         if (arguments.error) {
             std::fprintf(stderr, "campz: %s\n", arguments.error->c_str());
@@ -99,9 +114,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "campz: the settings asset is missing or unreadable; --server cannot apply\n");
         return 1;
     }
+    const bool remoteAssetsDemo = arguments.Has("--remote-assets-demo");
+    if (remoteAssetsDemo) {
+        if (const std::optional<std::string> error = RemoteAssetsDemo::ShipBuiltIns(engine)) {
+            std::fprintf(stderr, "campz: %s\n", error->c_str());
+            return 1;
+        }
+    }
     OrvaneLib::InstallFrameworkServices();
 
-    const platform::Task<void> boot = BootAsync();
+    const platform::Task<void> boot = BootAsync(remoteAssetsDemo);
     engine.Run();
     if (!boot.IsCompleted()) {
         // Something quit the app before the boot was through.

@@ -5,12 +5,17 @@
 namespace platform {
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv,
-                               std::initializer_list<std::string_view> names) {
+                               std::initializer_list<std::string_view> names,
+                               std::initializer_list<std::string_view> switchNames) {
     CommandLine line;
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
         if (name == "--help" || name == "-h") {
             line.helpAsked = true;
+            continue;
+        }
+        if (std::find(switchNames.begin(), switchNames.end(), name) != switchNames.end()) {
+            line.switches.emplace(name);
             continue;
         }
         if (std::find(names.begin(), names.end(), name) == names.end()) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/storage/FileSystem.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/app/CampzRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -15,24 +15,13 @@ constexpr auto kLimit = std::chrono::seconds(20);
 // Nothing listens there, so the login fails at once and the run goes on offline.
 constexpr const char* kNoServer = "http://127.0.0.1:1";
 
-struct CampzRun {
-    std::optional<int> status;
-    std::vector<std::string> lines;
-};
+using campz::test::CampzRun;
 
-// Runs campz to its own end with the data folder given (and the other arguments); its exit status and
-// every line it printed.
+// Runs campz to its own end with the data folder given (and the other arguments).
 CampzRun RunCampz(const std::filesystem::path& dataDir, std::vector<std::string> more = {}) {
     std::vector<std::string> arguments{"--data-dir", dataDir.string(), "--server", kNoServer};
     arguments.insert(arguments.end(), more.begin(), more.end());
-    campz::test::ChildProcess campz(CAMPZ_APP_PATH, arguments);
-    EXPECT_TRUE(campz.started());
-    CampzRun run;
-    run.status = campz.WaitForExit(kLimit);
-    while (std::optional<std::string> line = campz.WaitForLine("", std::chrono::milliseconds(0))) {
-        run.lines.push_back(*line);
-    }
-    return run;
+    return CampzRun::Of(arguments, kLimit);
 }
 
 TEST(Campz, BootsOfflineKeepsItsRecordAndQuitsThroughTheEnginesLoopWithStatusZero) {

@@ -25,9 +25,11 @@ struct DownloadEvents {
 };
 
 // The remote-asset manager over the engine's asset-bundle system, with the store's runtime settings
-// shipped when a test asks for them.
+// shipped when a test asks for them: the resources are the test's own, since the app's ship them.
 class RemoteAssetsTest : public ServicesTest {
 protected:
+    RemoteAssetsTest() : ServicesTest(EngineFixtureOptions{.privateResources = true}) {}
+
     platform::AssetBundleSystem& store() { return engine().System<platform::AssetBundleSystem>(); }
     OrvaneLib::RemoteAssetManager& manager() { return *OrvaneLib::RemoteAssetManager::Instance(); }
 

@@ -25,6 +25,7 @@
 #include "framework_services/remote_assets/RemoteAssetManager.h"
 #include "framework_services/util/UtilManager.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/bundles/AssetBundleSystem.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "tests/framework_services/StartUpFixture.h"
 #include "tests/support/FakeGameServer.h"
@@ -70,7 +71,11 @@ TEST_F(RealStartUp, StartsEveryManagerOfTheFrameworkAndItsServices) {
     // Each one was started with what the start-up hands it.
     EXPECT_NE(OrvaneLib::UIManager::Instance()->impl(), nullptr);
     EXPECT_TRUE(Managers::RemoteAssets()->IsInitialized());
-    EXPECT_FALSE(Managers::RemoteAssets()->IsAvailable());
+    // The shipped resources set the bundle store up: the manager starts against the settings' remote
+    // folder, which nothing has asked anything of yet.
+    EXPECT_TRUE(Managers::RemoteAssets()->IsAvailable());
+    EXPECT_EQ(engine().System<platform::AssetBundleSystem>().ResolveInternalId("GameSettings.RemotePath/x"),
+              "http://127.0.0.1:8710/bundle-store/0.1.0/bundles/0/live/x");
     EXPECT_NE(OrvaneLib::AccountManager::Instance()->Impl(OrvaneLib::LoginType::Guest), nullptr);
     EXPECT_EQ(Managers::Util()->OsType(), OrvaneLib::OsType::Android);
     EXPECT_TRUE(OrvaneLib::DataStoreManager::Instance()->isInitialized());

@@ -18,6 +18,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Task.h"
 #include "tests/framework/network/NetworkFixture.h"
+#include "tests/framework_services/RecordingLoadingOverlay.h"
 #include "tools/fake_server/FakeMailBox.h"
 
 namespace campz::test {
@@ -30,17 +31,6 @@ public:
 
 private:
     const std::atomic<std::int64_t>& now_;
-};
-
-// The loading overlay, noted as "open" and "close" in the test's event list.
-class RecordingLoadingOverlay final : public platform::Behaviour, public OrvaneLib::IUIManager {
-public:
-    explicit RecordingLoadingOverlay(std::vector<std::string>& events) : events_(events) {}
-    void OpenLoading() override { events_.push_back("open"); }
-    void CloseLoading() override { events_.push_back("close"); }
-
-private:
-    std::vector<std::string>& events_;
 };
 
 // Mail tests: the network manager on the transport a test picks, the server clock at kServerNow (shared

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/ChildProcess.h"
+
+namespace campz::test {
+
+// A run of the campz binary to its own end: its exit status and every line it printed.
+struct CampzRun {
+    std::optional<int> status;
+    std::vector<std::string> lines;
+
+    bool Has(const std::string& line) const {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    std::size_t CountStarting(const std::string& prefix) const {
+        return static_cast<std::size_t>(
+            std::count_if(lines.begin(), lines.end(),
+                          [&prefix](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
+    }
+    // Every line, for a failure's message.
+    std::string Text() const {
+        std::string text;
+        for (const std::string& line : lines) {
+            text += line + "\n";
+        }
+        return text;
+    }
+
+    // Runs campz with the arguments until it ends, or kills it after the limit (no status then).
+    static CampzRun Of(const std::vector<std::string>& arguments, std::chrono::milliseconds limit) {
+        ChildProcess campz(CAMPZ_APP_PATH, arguments);
+        EXPECT_TRUE(campz.started());
+        CampzRun run;
+        run.status = campz.WaitForExit(limit);
+        while (std::optional<std::string> line = campz.WaitForLine("", std::chrono::milliseconds(0))) {
+            run.lines.push_back(*line);
+        }
+        return run;
+    }
+};
+
+}  // namespace campz::test
