@@ -19,6 +19,7 @@
 
 #include "app/FrameworkBoot.h"
 #include "app/RemoteAssetsDemo.h"
+#include "battle/scenes/BattleScenes.h"
 #include "framework/OrvaneLibSettings.h"
 #include "framework_services/FrameworkServices.h"
 #include "platform/Engine.h"
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
         }
     }
     OrvaneLib::InstallFrameworkServices();
+    BattleScenes::Register(engine);
 
     const platform::Task<void> boot = BootAsync(remoteAssetsDemo);
     engine.Run();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -153,6 +154,27 @@ public:
     // Virtual so that a stand-in world can stand where the callers' saves are to be seen.
     virtual void SaveData();
 
+    // --- Battle results and scene changes ---
+    // countEnermyKill = the kills, and they are added to the group's lifetime total. No mission report.
+    void SetKillEnermy(int32_t _count);
+    // The survival day + 1, then SaveData.
+    void IncreaseSurvialDay();
+    // The experience the last battle earns, from countEnermyKill: the group's bonus rate, the team's
+    // skill "9903", and in a search battle the boss map's double and the map's gas_waste factor; in
+    // single precision, truncated. No side effect.
+    int32_t GetAddExp() const;
+    // Adds to Exp what GetAddExp gives beyond what this battle has already paid, so a battle pays its
+    // experience once whoever pays it; the amount added (never below 0).
+    int32_t PayBattleExp();
+    // The night's upkeep before a new day. The water and food use, the yields, the defeat test and the
+    // group's progress arrive with the day cycle; until then a night passes without any of them.
+    void CheckResourceBeforeNextDay();
+    // The scene change every screen uses: GameManager::SceneLoad, with the loading screen when value is
+    // set.
+    void LoadScene(std::string _name, bool value);
+    // Loads the active scene again without the loading screen, under the same one-load-at-a-time guard.
+    void ReloadScene();
+
     // --- The survivor list ---
     // Every survivor's index equals its position in listPlayer after each operation, and once
     // SetPlayerInfo has run currentPlayerInfo is the element at indexPlayer itself. Survivor ids must be
@@ -240,6 +262,8 @@ public:
     BattleMode_Type battleType = BattleMode_Type::SearchMode;
     bool bSearchVictory = true;
     int32_t countEnermyKill = 0;
+    // Experience already paid for the battle that runs: cleared when a battle starts, never saved.
+    int32_t battleExpPaid = 0;
     // From the preferences "SettingBGM", "SettingSound" and "SettingPush" (1 = true).
     bool isBGMmute = false;
     bool isSOUNDmute = false;

@@ -9,6 +9,11 @@ namespace platform {
 // Single-precision arithmetic as the game's formulas were tuned with it.
 class Mathf {
 public:
+    // Equal within a relative tolerance of 1e-6 (or a few of the smallest floats near zero).
+    static bool Approximately(float a, float b) {
+        constexpr float kTiny = 8.f * 1.401298464e-45f;
+        return std::fabs(b - a) < std::fmax(1e-6f * std::fmax(std::fabs(a), std::fabs(b)), kTiny);
+    }
     // f to the power p, worked out in double precision and rounded once to single.
     static float Pow(float f, float p) {
         return static_cast<float>(std::pow(static_cast<double>(f), static_cast<double>(p)));

@@ -19,6 +19,11 @@ Vector3 RotateZ(Vector3 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
+// The half turn about y.
+Vector3 TurnY(Vector3 v, bool turned) {
+    return turned ? Vector3{-v.x, v.y, -v.z} : v;
+}
+
 Vector3 SafeDivide(Vector3 v, Vector3 scale) {
     auto div = [](float a, float b) { return b == 0.f ? 0.f : a / b; };
     return {div(v.x, scale.x), div(v.y, scale.y), div(v.z, scale.z)};
@@ -31,13 +36,23 @@ const Transform* Transform::parentTransform() const {
     return parent != nullptr ? &parent->transform() : nullptr;
 }
 
+void Transform::localEulerY(float degrees) {
+    localHalfTurnY_ = std::fabs(std::remainder(degrees, 360.f)) > 90.f;
+}
+
+bool Transform::halfTurnedY() const {
+    const Transform* parent = parentTransform();
+    const bool above = parent != nullptr && parent->halfTurnedY();
+    return above != localHalfTurnY_;
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
     const Vector3 scaled = Vector3::Scale(local, lossyScale());
-    return RotateZ(scaled, eulerZ()) + position();
+    return TurnY(RotateZ(scaled, eulerZ()), halfTurnedY()) + position();
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Vector3 unrotated = RotateZ(world - position(), -eulerZ());
+    const Vector3 unrotated = RotateZ(TurnY(world - position(), halfTurnedY()), -eulerZ());
     return SafeDivide(unrotated, lossyScale());
 }
 
@@ -51,14 +66,25 @@ void Transform::position(Vector3 world) {
     localPosition_ = parent != nullptr ? parent->InverseTransformPoint(world) : world;
 }
 
+// Turn(y) after Rz(a) then Turn(y) again equals Rz(-a): a half turn of this object reverses the sense of
+// the z angle it inherits.
 float Transform::eulerZ() const {
     const Transform* parent = parentTransform();
-    return parent != nullptr ? parent->eulerZ() + localEulerZ_ : localEulerZ_;
+    if (parent == nullptr) {
+        return localEulerZ_;
+    }
+    const float inherited = localHalfTurnY_ ? -parent->eulerZ() : parent->eulerZ();
+    return inherited + localEulerZ_;
 }
 
 void Transform::eulerZ(float worldDegrees) {
     const Transform* parent = parentTransform();
-    localEulerZ_ = parent != nullptr ? worldDegrees - parent->eulerZ() : worldDegrees;
+    if (parent == nullptr) {
+        localEulerZ_ = worldDegrees;
+        return;
+    }
+    const float inherited = localHalfTurnY_ ? -parent->eulerZ() : parent->eulerZ();
+    localEulerZ_ = worldDegrees - inherited;
 }
 
 Vector3 Transform::lossyScale() const {

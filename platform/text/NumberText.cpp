@@ -370,6 +370,48 @@ std::optional<float> NumberText::ParseSingle(std::string_view text) {
     return value;
 }
 
+std::string NumberText::FormatN(double value, int decimals) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "Infinity" : "-Infinity";
+    }
+    decimals = std::clamp(decimals, 0, 15);
+    // Thirty digits past the kept ones are the exact value for all practical purposes, so the first of
+    // them decides the rounding without the library's halves-to-even.
+    constexpr int kGuardDigits = 30;
+    std::string digits = fmt::format("{:.{}f}", std::fabs(value), decimals + kGuardDigits);
+    const std::size_t point = digits.find('.');
+    std::string whole = digits.substr(0, point);
+    std::string fraction = digits.substr(point + 1, static_cast<std::size_t>(decimals));
+    const bool roundUp = digits[point + 1 + static_cast<std::size_t>(decimals)] >= '5';
+    std::string kept = whole + fraction;
+    if (roundUp) {
+        std::size_t i = kept.size();
+        while (i > 0 && kept[i - 1] == '9') {
+            kept[--i] = '0';
+        }
+        if (i == 0) {
+            kept.insert(kept.begin(), '1');
+        } else {
+            ++kept[i - 1];
+        }
+    }
+    whole = kept.substr(0, kept.size() - fraction.size());
+    fraction = kept.substr(kept.size() - fraction.size());
+    std::string grouped;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) {
+            grouped += ',';
+        }
+        grouped += whole[i];
+    }
+    const bool zero = std::all_of(kept.begin(), kept.end(), [](char c) { return c == '0'; });
+    std::string text = (value < 0 && !zero) ? "-" + grouped : grouped;
+    return decimals > 0 ? text + "." + fraction : text;
+}
+
 std::string NumberText::Format(int32_t value) {
     return fmt::format("{}", value);
 }

@@ -27,6 +27,11 @@ public:
 
     static std::string Format(int32_t value);
     static std::string Format(float value);
+    // The numeric format "N<decimals>" ("N0", "N1", …): the exact value rounded to that many decimals,
+    // halves away from zero, "," between groups of three integer digits and "." before the decimals
+    // ("12,345.7"). A value that rounds to zero has no minus sign; "NaN" and "Infinity" as Format writes
+    // them. Decimals are clamped to 0…15.
+    static std::string FormatN(double value, int decimals);
 };
 
 }  // namespace platform

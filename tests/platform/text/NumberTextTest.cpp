@@ -166,3 +166,36 @@ TEST(NumberText, FormatInt32WritesPlainDecimal) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NumberText, FormatNRoundsHalvesAwayFromZeroAndGroupsThousands) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {99.9f, 1, "99.9"},
+        {99.75, 1, "99.8"},
+        {99.85, 1, "99.8"},  // 99.8499999…
+        {0.25, 1, "0.3"},
+        {-0.25, 1, "-0.3"},
+        {2.5, 0, "3"},
+        {-2.5, 0, "-3"},
+        {1234567.0, 0, "1,234,567"},
+        {999.96, 1, "1,000.0"},
+        {-0.04, 1, "0.0"},
+        {-0.0, 0, "0"},
+        {0.0, 1, "0.0"},
+        {static_cast<double>(0.15f), 1, "0.2"},  // 0.1500000059…
+        {static_cast<double>(0.35f), 1, "0.3"},  // 0.3499999940…
+        {std::numeric_limits<double>::quiet_NaN(), 1, "NaN"},
+        {-std::numeric_limits<double>::infinity(), 1, "-Infinity"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NumberText::FormatN(c.value, c.decimals), c.expected) << c.value << " N" << c.decimals;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,284 @@
+#include "tests/support/BattleDriver.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "battle/enemy/MgrEnermy.h"
+#include "battle/game/CountDown.h"
+#include "battle/game/CtrGame.h"
+#include "battle/player/CtrPlayer.h"
+#include "battle/scenes/BattleScenes.h"
+#include "framework/Managers.h"
+#include "framework/account/AccountManager.h"
+#include "game_state/data/MgrData.h"
+#include "game_state/loading/GameManager.h"
+#include "game_state/loading/PanelLoading.h"
+#include "game_state/skills/MgrSkill.h"
+#include "game_state/sound/SoundManager.h"
+#include "game_state/time/MgrTime.h"
+#include "game_state/toasts/PanelTextAlram.h"
+#include "game_state/tutorial/MgrTutorial.h"
+#include "game_state/world/World.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/input/InputSystem.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Text.h"
+#include "tables/character.h"
+#include "tests/support/EngineFixture.h"
+
+namespace campz::test {
+
+namespace {
+
+std::string Joined(const std::vector<OrvaneLib::AnalyticsLogParam>& params) {
+    std::string text;
+    for (const OrvaneLib::AnalyticsLogParam& param : params) {
+        text += (text.empty() ? "" : ",") + param.Key + "=" + param.Value;
+    }
+    return text;
+}
+
+std::string TextOf(const platform::Ref<platform::Text>& label) {
+    return label.alive() && label->gameObject().activeInHierarchy() ? label->text() : std::string();
+}
+
+}  // namespace
+
+platform::Task<bool> RecordingAnalytics::InitAsync() {
+    co_return true;
+}
+
+platform::Task<void> RecordingAnalytics::LogEventAsync(std::string eventName,
+                                                       std::vector<OrvaneLib::AnalyticsLogParam> paramList) {
+    if (onEvent) {
+        onEvent(eventName + " " + Joined(paramList));
+    }
+    co_return;
+}
+
+platform::Task<bool> RecordingLeaderboard::OpenAsync() {
+    co_return false;
+}
+
+platform::Task<bool> RecordingLeaderboard::SubmitScoreAsync(std::string score) {
+    if (onScore) {
+        onScore(score);
+    }
+    co_return true;
+}
+
+BattleDriver::BattleDriver(BattleContext context, std::uint32_t seed)
+    : BattleDriver(std::move(context), std::make_unique<platform::RandomSource>(seed)) {}
+
+BattleDriver::BattleDriver(BattleContext context, std::unique_ptr<platform::RandomSource> random)
+    : context_(std::move(context)),
+      engine_(std::make_unique<platform::Engine>(ManualEngineConfig(dataDir_.path()))) {
+    engine_->random(std::move(random));
+    BattleScenes::Register(*engine_);
+    for (const char* stand_in : {"Result Search", "Lobby Main", "Lobby Arcade"}) {
+        engine_->sceneRegistry().Register(stand_in, [](platform::Scene&) {});
+    }
+    links_.push_back(engine_->sceneLoaded().Subscribe(
+        [this](platform::Scene& scene) { Note("scene " + scene.name() + " | " + WorldCounters()); }));
+    SetUpGameState();
+}
+
+BattleDriver::~BattleDriver() {
+    links_.clear();
+    engine_.reset();
+}
+
+void BattleDriver::SetUpGameState() {
+    World& w = *World::Instance();
+    w.SuppressCurrencyLog = true;
+    w.battleType = context_.mode;
+    w.mapID = context_.mapID;
+    w.CountDay(context_.day);
+    w.CountBullet(context_.countBullet);
+    w.groupInfo.arcadeBestScore = context_.arcadeBestScore;
+    if (context_.survivor) {
+        auto info = std::make_shared<PlayerInfo>();
+        info->playerID = context_.playerID;
+        info->uniqueID = context_.uniqueID;
+        const characterRow* row = PlayerInfo::CharacterRow(context_.playerID);
+        info->playerWeaponType =
+            context_.weaponType >= 0 ? context_.weaponType : (row != nullptr ? row->_weapon_type : 0);
+        w.currentPlayerInfo = info;
+    } else {
+        w.currentPlayerInfo.reset();
+    }
+    w.SuppressCurrencyLog = false;
+
+    MgrData& data = *MgrData::Instance();
+    data.stageMode_MapNumber = context_.mapNumber;
+    data.stageMode_StageNumber = context_.stageNumber;
+    data.stageMode_Level = context_.stageLevel;
+    data.mapInfo = std::make_shared<MapItemInfo>();
+    data.mapInfo->mapID = context_.mapID;
+    MgrSkill& skills = *MgrSkill::Instance();
+    skills.skillDatas.clear();
+    for (const SkillData& skill : context_.skills) {
+        skills.skillDatas.emplace(std::to_string(skill.skillID), skill);
+    }
+    MgrTutorial::Instance()->indexTutorial = context_.tutorialStep;
+    MgrTutorial::Instance()->stateReborn = context_.stateReborn;
+    MgrTime::Instance()->bBulletBuff = context_.bulletBuff;
+    GameManager::Instance();
+    SoundManager::Instance();
+
+    OrvaneLib::Managers& managers = *OrvaneLib::Managers::Instance();
+    platform::GameObject& services = platform::GameObject::Create("Recording services");
+    platform::Object::DontDestroyOnLoad(services);
+    RecordingAnalytics& analytics = services.AddComponent<RecordingAnalytics>();
+    analytics.onEvent = [this](std::string line) { Note("analytics " + line); };
+    managers._analytics.Set(analytics);
+    RecordingLeaderboard& leaderboard = services.AddComponent<RecordingLeaderboard>();
+    leaderboard.onScore = [this](std::string score) { Note("leaderboard " + score); };
+    managers._leaderboard.Set(leaderboard);
+    OrvaneLib::AccountManager& account = *OrvaneLib::AccountManager::Instance();
+    account.UpdateCredentials(std::nullopt, context_.bearerToken ? "token" : "", std::nullopt);
+    managers._account.Set(account);
+}
+
+void BattleDriver::Load() {
+    const std::string_view scene = context_.mode == BattleMode_Type::ArcadeMode ? BattleScenes::kArcadeScene
+                                                                                : BattleScenes::kSearchScene;
+    platform::SceneManager::LoadScene(scene);
+}
+
+void BattleDriver::HoldBack(std::int64_t fromFrame, std::int64_t frames) {
+    engine_->System<platform::InputSystem>().HoldKey(platform::KeyCode::Escape, fromFrame, frames);
+}
+
+void BattleDriver::At(std::int64_t frame, std::string label, std::function<void()> call) {
+    script_.emplace(frame, std::make_pair(std::move(label), std::move(call)));
+}
+
+void BattleDriver::PauseApp(std::int64_t frame) {
+    At(frame, "app pause", [this] { engine_->application().RaisePause(true); });
+}
+
+void BattleDriver::ResumeApp(std::int64_t frame) {
+    At(frame, "app resume", [this] { engine_->application().RaisePause(false); });
+}
+
+std::int64_t BattleDriver::frame() const {
+    return engine_->time().frameCount;
+}
+
+void BattleDriver::Note(const std::string& line) {
+    log_.push_back(fmt::format("{:>5} {}", frame(), line));
+}
+
+void BattleDriver::Step() {
+    const std::int64_t next = frame() + 1;
+    const auto [first, last] = script_.equal_range(next);
+    for (auto it = first; it != last; ++it) {
+        log_.push_back(fmt::format("{:>5} > {}", next, it->second.first));
+        it->second.second();
+    }
+    engine_->Step();
+    Observe();
+}
+
+void BattleDriver::Run(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        Step();
+    }
+}
+
+bool BattleDriver::RunUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) {
+            return true;
+        }
+        Step();
+    }
+    return condition();
+}
+
+bool BattleDriver::RunUntilLogged(const std::string& text, int maxFrames) {
+    return RunUntil([this, &text] { return !Lines(text).empty(); }, maxFrames);
+}
+
+std::vector<std::string> BattleDriver::Lines(const std::string& text) const {
+    std::vector<std::string> found;
+    std::copy_if(log_.begin(), log_.end(), std::back_inserter(found),
+                 [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+    return found;
+}
+
+std::string BattleDriver::WorldCounters() {
+    World& w = world();
+    return fmt::format("day={} kills={} total={} exp={} victory={} best={} plays={}", w.CountDay(),
+                       w.countEnermyKill, w.groupInfo.totalCount_Kill, w.Exp(), w.bSearchVictory,
+                       w.groupInfo.arcadeBestScore, w.arcadeInfo.countPlay);
+}
+
+void BattleDriver::Observe() {
+    const float scale = engine_->time().timeScale;
+    if (scale != timeScale_) {
+        timeScale_ = scale;
+        Note(fmt::format("timeScale {}", scale));
+    }
+    const auto& sounds = engine_->System<platform::AudioSystem>().log();
+    const std::size_t total = sounds.dropped() + sounds.size();
+    for (std::size_t i = std::max(soundsSeen_, sounds.dropped()); i < total; ++i) {
+        Note("sound " + sounds.entries()[i - sounds.dropped()].clip);
+    }
+    soundsSeen_ = total;
+    if (GameManager* manager = GameManager::ExistingInstance()) {
+        if (manager->bLoading != loadingSeen_) {
+            loadingSeen_ = manager->bLoading;
+            Note(loadingSeen_ ? "load begins | " + WorldCounters() : "load ends");
+        }
+        const PanelLoading* loading = manager->_PanelLoading.get();
+        const bool screen =
+            loading != nullptr && loading->loadingPanel.alive() && loading->loadingPanel->activeInHierarchy();
+        if (screen != loadScreenSeen_) {
+            loadScreenSeen_ = screen;
+            Note(screen ? "loading screen on" : "loading screen off");
+        }
+        if (const PanelTextAlram* toasts = manager->_PanelTextAlram.get()) {
+            if (std::string bottom = TextOf(toasts->bottomText); bottom != bottomToast_) {
+                bottomToast_ = bottom;
+                if (!bottom.empty()) {
+                    Note("toast bottom " + bottom);
+                }
+            }
+            if (std::string middle = TextOf(toasts->middleText); middle != middleToast_) {
+                middleToast_ = middle;
+                if (!middle.empty()) {
+                    Note("toast middle " + middle);
+                }
+            }
+        }
+    }
+}
+
+World& BattleDriver::world() {
+    return *World::Instance();
+}
+
+CtrGame* BattleDriver::game() {
+    return CtrGame::Instance();
+}
+
+CountDown* BattleDriver::countdown() {
+    CtrGame* controller = game();
+    return controller != nullptr ? controller->timer.get() : nullptr;
+}
+
+CtrPlayer* BattleDriver::player() {
+    return CtrPlayer::Instance();
+}
+
+MgrEnermy* BattleDriver::enemies() {
+    return MgrEnermy::Instance();
+}
+
+}  // namespace campz::test

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/interfaces/AnalyticsLogParam.h"
+#include "framework/interfaces/IAnalyticsManager.h"
+#include "framework/interfaces/ILeaderboardManager.h"
+#include "game_state/skills/SkillData.h"
+#include "game_state/world/BattleMode_Type.h"
+#include "platform/Engine.h"
+#include "platform/random/RandomSource.h"
+#include "platform/scene/Behaviour.h"
+#include "tests/support/TempDir.h"
+
+class CountDown;
+class CtrGame;
+class CtrPlayer;
+class MgrEnermy;
+class World;
+
+namespace campz::test {
+
+// What the lobby leaves for a battle, and the game state around it.
+struct BattleContext {
+    BattleMode_Type mode = BattleMode_Type::SearchMode;
+    int32_t mapID = 101;
+    int32_t day = 10;
+    // Stage battles: map number from 1, stage 0 to 9, difficulty 0 to 2.
+    int32_t mapNumber = 1;
+    int32_t stageNumber = 0;
+    int32_t stageLevel = 0;
+    // The fielded survivor; no survivor at all when false. A weapon type below 0 takes the survivor's
+    // own from its character row.
+    bool survivor = true;
+    int32_t playerID = 0;
+    int32_t weaponType = -1;
+    int32_t uniqueID = 4242;
+    // Stocks and records.
+    int32_t countBullet = 10;
+    int32_t arcadeBestScore = 100;
+    bool bulletBuff = false;
+    std::vector<SkillData> skills;
+    // The tutorial: finished by default.
+    int32_t tutorialStep = 36;
+    int32_t stateReborn = 1;
+    bool bearerToken = false;
+};
+
+// The analytics manager as the battle sees it: each event asked for is noted, in order.
+class RecordingAnalytics : public platform::Behaviour, public OrvaneLib::IAnalyticsManager {
+public:
+    platform::Task<bool> InitAsync() override;
+    platform::Task<void> LogEventAsync(std::string eventName,
+                                       std::vector<OrvaneLib::AnalyticsLogParam> paramList) override;
+    std::function<void(std::string)> onEvent;
+};
+
+// The platform leaderboard: each score submitted is noted.
+class RecordingLeaderboard : public platform::Behaviour, public OrvaneLib::ILeaderboardManager {
+public:
+    platform::Task<bool> OpenAsync() override;
+    platform::Task<bool> SubmitScoreAsync(std::string score) override;
+    std::function<void(std::string)> onScore;
+};
+
+// A battle scene run headless: its own engine on the manual clock (1/60 s a frame) and data folder, the
+// game state from a battle context, one seed (or a scripted random source), the battle scenes with
+// stand-in "Result Search", "Lobby Main" and "Lobby Arcade", a script of inputs and calls by frame, and
+// an event log in frame order: analytics as asked for, leaderboard scores, scene loads with the loading
+// screen, sounds, toasts, time scale changes, and World's counters at each scene change.
+class BattleDriver {
+public:
+    BattleDriver(BattleContext context, std::uint32_t seed);
+    BattleDriver(BattleContext context, std::unique_ptr<platform::RandomSource> random);
+    ~BattleDriver();
+    BattleDriver(const BattleDriver&) = delete;
+    BattleDriver& operator=(const BattleDriver&) = delete;
+
+    // Loads the mode's battle scene; its first frame runs on the next Step.
+    void Load();
+
+    // The script, by frame number (Time::frameCount of the frame; calls run just before it).
+    void HoldBack(std::int64_t fromFrame, std::int64_t frames);
+    void At(std::int64_t frame, std::string label, std::function<void()> call);
+    void PauseApp(std::int64_t frame);
+    void ResumeApp(std::int64_t frame);
+
+    void Step();
+    void Run(int frames);
+    // Steps until the condition holds; false when it did not within the limit.
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames = 5'000);
+    // Steps until the log has a line containing the text.
+    bool RunUntilLogged(const std::string& text, int maxFrames = 5'000);
+    std::int64_t frame() const;
+
+    platform::Engine& engine() { return *engine_; }
+    World& world();
+    CtrGame* game();
+    CountDown* countdown();
+    CtrPlayer* player();
+    MgrEnermy* enemies();
+
+    const std::vector<std::string>& log() const { return log_; }
+    // The lines containing the text.
+    std::vector<std::string> Lines(const std::string& text) const;
+    // Notes a line at the current frame.
+    void Note(const std::string& line);
+    // World's counters the endings touch.
+    std::string WorldCounters();
+
+private:
+    void SetUpGameState();
+    void Observe();
+
+    BattleContext context_;
+    TempDir dataDir_;
+    std::unique_ptr<platform::Engine> engine_;
+    std::multimap<std::int64_t, std::pair<std::string, std::function<void()>>> script_;
+    std::vector<std::string> log_;
+    std::vector<platform::Subscription> links_;
+    // What was last seen, to log changes.
+    float timeScale_ = 1.f;
+    std::size_t soundsSeen_ = 0;
+    bool loadingSeen_ = false;
+    bool loadScreenSeen_ = false;
+    std::string bottomToast_;
+    std::string middleToast_;
+};
+
+}  // namespace campz::test
