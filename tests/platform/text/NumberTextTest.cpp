@@ -150,4 +150,44 @@ TEST(NumberText, FormatInt32WritesPlainDecimal) {
     EXPECT_EQ(NumberText::Format(std::numeric_limits<int32_t>::min()), "-2147483648");
 }
 
+TEST(NumberText, FixedPatternsRoundHalfAwayFromZeroOnTheSignificantDigits) {
+    using P = NumberText::Pattern;
+    struct Case {
+        float value;
+        P pattern;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1234.5f, P::N0, "1,235"},
+        {-1234567.f, P::N0, "-1,234,567"},
+        {999.5f, P::N0, "1,000"},
+        {0.4f, P::N0, "0"},
+        {-0.4f, P::N0, "0"},
+        {1234.56f, P::N1, "1,234.6"},
+        {0.f, P::N2, "0.00"},
+        {1234.567f, P::N2, "1,234.57"},
+        {0.125f, P::N2, "0.13"},
+        {1234.56f, P::Fixed1, "1234.6"},
+        {9.96f, P::Fixed1, "10.0"},
+        {0.5f, P::Fixed2, "0.50"},
+        {1.005f, P::Fixed2, "1.01"},  // 1.004999…: its seven digits are 1.005000
+        {0.0004f, P::Fixed3, "0.000"},
+        {0.0005f, P::Fixed3, "0.001"},
+        {-2.0625f, P::Fixed3, "-2.063"},
+        {5.f, P::TwoDigits, "05"},
+        {59.5f, P::TwoDigits, "60"},
+        {123.f, P::TwoDigits, "123"},
+        {-5.f, P::TwoDigits, "-05"},
+        {std::numeric_limits<float>::quiet_NaN(), P::N0, "NaN"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NumberText::Format(c.value, c.pattern), c.expected) << c.value;
+    }
+    // Doubles keep fifteen digits, whole numbers all of theirs.
+    EXPECT_EQ(NumberText::Format(2.5, P::N0), "3");
+    EXPECT_EQ(NumberText::Format(1234567.891, P::N2), "1,234,567.89");
+    EXPECT_EQ(NumberText::Format(int32_t{7}, P::TwoDigits), "07");
+    EXPECT_EQ(NumberText::Format(std::numeric_limits<int32_t>::min(), P::N0), "-2,147,483,648");
+}
+
 }  // namespace
