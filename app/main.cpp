@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "app/FrameworkBoot.h"
+#include "camp/CampTemplates.h"
 #include "framework/OrvaneLibSettings.h"
 #include "framework_services/FrameworkServices.h"
 #include "platform/Engine.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     OrvaneLib::InstallFrameworkServices();
+    CampTemplates::Register(engine.templates());
 
     const platform::Task<void> boot = BootAsync();
     engine.Run();
