@@ -20,6 +20,7 @@
 #include "app/FrameworkBoot.h"
 #include "app/RemoteAssetsDemo.h"
 #include "battle/scenes/BattleScenes.h"
+#include "camp/CampTemplates.h"
 #include "framework/OrvaneLibSettings.h"
 #include "framework_services/FrameworkServices.h"
 #include "platform/Engine.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
     }
     OrvaneLib::InstallFrameworkServices();
     BattleScenes::Register(engine);
+    CampTemplates::Register(engine.templates());
 
     const platform::Task<void> boot = BootAsync(remoteAssetsDemo);
     engine.Run();

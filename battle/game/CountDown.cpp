@@ -63,7 +63,7 @@ void CountDown::Update() {
     if (!platform::Mathf::Approximately(shown, lastDisplayedTime)) {
         lastDisplayedTime = shown;
         if (platform::Text* label = textTime.get()) {
-            label->text(platform::NumberText::FormatN(timeLeft, 1));
+            label->text(platform::NumberText::Format(timeLeft, platform::NumberText::Pattern::N1));
         }
     }
     if (timeLeft < 0.f) {

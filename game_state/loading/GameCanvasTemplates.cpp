@@ -15,20 +15,14 @@
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace {
 
+using platform::UiBuilder;
+
 // Larger than any screen: the pieces that cover the whole of it.
 constexpr platform::Vector2 kCover{4096.f, 4096.f};
-
-template <class W>
-W& Widget(std::string name, platform::GameObject& parent, platform::Vector2 size,
-          platform::Vector2 anchored = {}) {
-    platform::GameObject& object = platform::GameObject::Create(std::move(name), &parent);
-    object.transform().sizeDelta(size);
-    object.transform().anchoredPosition(anchored);
-    return object.AddComponent<W>();
-}
 
 void AddCanvas(platform::GameObject& root, int sortingOrder) {
     platform::Canvas& canvas = root.AddComponent<platform::Canvas>();
@@ -53,17 +47,19 @@ void GameCanvasTemplates::BuildLoadingCanvas(platform::GameObject& root) {
     panel.transform().sizeDelta(kCover);
     panel.SetActive(false);
     // The picture covers the screen and takes the touches meant for the scene under it.
-    platform::Image& picture = Widget<platform::Image>("loadingImage", panel, kCover);
-    platform::Text& tip = Widget<platform::Text>("textInfo", panel, {900.f, 80.f}, {0.f, -220.f});
-    platform::Slider& bar = Widget<platform::Slider>("loadingBar", panel, {900.f, 24.f}, {0.f, -290.f});
-    platform::Text& word = Widget<platform::Text>("textLoading", panel, {400.f, 40.f}, {0.f, -330.f});
+    platform::Image& picture = UiBuilder::Widget<platform::Image>("loadingImage", panel, kCover);
+    platform::Text& tip = UiBuilder::Widget<platform::Text>("textInfo", panel, {900.f, 80.f}, {0.f, -220.f});
+    platform::Slider& bar =
+        UiBuilder::Widget<platform::Slider>("loadingBar", panel, {900.f, 24.f}, {0.f, -290.f});
+    platform::Text& word =
+        UiBuilder::Widget<platform::Text>("textLoading", panel, {400.f, 40.f}, {0.f, -330.f});
     word.text(LocalizedLoadingText::FormatPercent(0));
     word.alpha(0.f);
     bar.interactable(false);
     bar.value(PanelLoading::kLeastBar);
 
     // In front of everything on the canvas, transparent between the fades; it never takes touches.
-    platform::Image& dim = Widget<platform::Image>("blackdim", root, kCover);
+    platform::Image& dim = UiBuilder::Widget<platform::Image>("blackdim", root, kCover);
     dim.color(platform::Color{0.f, 0.f, 0.f, 0.f});
     dim.raycastTarget(false);
 
@@ -83,21 +79,24 @@ void GameCanvasTemplates::BuildAlramCanvas(platform::GameObject& root) {
     PanelTextAlram& toasts = root.AddComponent<PanelTextAlram>();
 
     // The middle box, closed.
-    platform::Image& middleBg = Widget<platform::Image>("middleRect", root, {760.f, 150.f}, {0.f, 120.f});
+    platform::Image& middleBg =
+        UiBuilder::Widget<platform::Image>("middleRect", root, {760.f, 150.f}, {0.f, 120.f});
     platform::GameObject& middle = middleBg.gameObject();
     middle.transform().localScale({1.f, 0.f, 1.f});
     middleBg.raycastTarget(false);
-    platform::Text& first = Widget<platform::Text>("middleText", middle, {720.f, 60.f}, {0.f, 22.f});
+    platform::Text& first =
+        UiBuilder::Widget<platform::Text>("middleText", middle, {720.f, 60.f}, {0.f, 22.f});
     platform::LocalizedText& binding = first.gameObject().AddComponent<platform::LocalizedText>();
-    platform::Text& second = Widget<platform::Text>("middleSubText", middle, {720.f, 50.f}, {0.f, -30.f});
+    platform::Text& second =
+        UiBuilder::Widget<platform::Text>("middleSubText", middle, {720.f, 50.f}, {0.f, -30.f});
     second.gameObject().SetActive(false);
 
     // The bottom strip, slid out.
-    platform::Image& bottomBg = Widget<platform::Image>("bottomRect", root, {1280.f, 78.f});
+    platform::Image& bottomBg = UiBuilder::Widget<platform::Image>("bottomRect", root, {1280.f, 78.f});
     platform::GameObject& bottom = bottomBg.gameObject();
     bottom.transform().anchoredPosition({0.f, PanelTextAlram::kBottomHidden});
     bottomBg.raycastTarget(false);
-    platform::Text& bottomLine = Widget<platform::Text>("bottomText", bottom, {1200.f, 50.f});
+    platform::Text& bottomLine = UiBuilder::Widget<platform::Text>("bottomText", bottom, {1200.f, 50.f});
 
     toasts.middleText = first;
     toasts.middleSubText = second;

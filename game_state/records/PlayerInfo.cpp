@@ -1,7 +1,5 @@
 #include "game_state/records/PlayerInfo.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/math/Mathf.h"
 #include "platform/random/RandomSource.h"
+#include "platform/text/NumberText.h"
 #include "tables/char_skill.h"
 #include "tables/character.h"
 #include "tables/velkrast_rate_table.h"
@@ -46,26 +45,6 @@ int32_t WasteAfterGrade(int32_t base, int32_t grade) {
         reduction = std::max(static_cast<int32_t>(static_cast<float>(base) * kReductionByGrade[grade]), 0);
     }
     return std::max(base - reduction, 1);
-}
-
-// A whole number with "," between thousands: "-1,234", "9,999".
-std::string WholeWithThousands(double whole) {
-    const std::string digits = fmt::format("{:.0f}", whole == 0 ? 0.0 : whole);
-    const std::size_t start = digits.front() == '-' ? 1 : 0;
-    std::string text = digits.substr(0, start);
-    for (std::size_t i = start; i < digits.size(); ++i) {
-        if (i > start && (digits.size() - i) % 3 == 0) {
-            text += ',';
-        }
-        text += digits[i];
-    }
-    return text;
-}
-
-// A number below 1000 with one decimal, a half rounding away from zero: "12.3".
-std::string OneDecimal(double value) {
-    const long long tenths = std::llround(value * 10.0);
-    return fmt::format("{}.{}", tenths / 10, tenths % 10);
 }
 
 }  // namespace
@@ -118,12 +97,14 @@ std::string PlayerInfo::CheckString(double _num) {
         return "";
     }
     if (_num < 1e4) {
-        return WholeWithThousands(std::round(_num));
+        return platform::NumberText::Format(_num, platform::NumberText::Pattern::N0);
     }
     for (std::size_t i = 0; i < kCount; ++i) {
         const double limit = i + 1 < kCount ? kScales[i + 1].divisor : 1e36;
         if (_num < limit) {
-            return OneDecimal(_num / kScales[i].divisor) + kScales[i].suffix;
+            return platform::NumberText::Format(_num / kScales[i].divisor,
+                                                platform::NumberText::Pattern::Fixed1) +
+                   kScales[i].suffix;
         }
     }
     return "";

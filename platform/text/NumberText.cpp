@@ -270,6 +270,99 @@ std::string ExponentNotation(const std::string& digits, int exponent) {
     return text;
 }
 
+struct PatternShape {
+    int decimals;
+    bool grouped;
+    int minIntegerDigits;
+};
+
+PatternShape ShapeOf(NumberText::Pattern pattern) {
+    switch (pattern) {
+        case NumberText::Pattern::N0:
+            return {0, true, 1};
+        case NumberText::Pattern::N1:
+            return {1, true, 1};
+        case NumberText::Pattern::N2:
+            return {2, true, 1};
+        case NumberText::Pattern::Fixed1:
+            return {1, false, 1};
+        case NumberText::Pattern::Fixed2:
+            return {2, false, 1};
+        case NumberText::Pattern::Fixed3:
+            return {3, false, 1};
+        case NumberText::Pattern::TwoDigits:
+            return {0, false, 2};
+    }
+    return {0, false, 1};
+}
+
+std::string GroupThousands(const std::string& integer) {
+    std::string text;
+    for (std::size_t i = 0; i < integer.size(); ++i) {
+        if (i > 0 && (integer.size() - i) % 3 == 0) {
+            text += ',';
+        }
+        text += integer[i];
+    }
+    return text;
+}
+
+// |value| in the pattern, rounded half away from zero on its first `significant` digits.
+std::string FormatPattern(double value, int significant, NumberText::Pattern pattern) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "Infinity" : "-Infinity";
+    }
+    const PatternShape shape = ShapeOf(pattern);
+    // The digits d1 d2 … of |value| = 0.d1d2… × 10^order.
+    std::string digits;
+    int order = 0;
+    if (value != 0.0) {
+        const std::string scientific = fmt::format("{:.{}e}", std::fabs(value), significant - 1);
+        const std::size_t mark = scientific.find('e');
+        digits = scientific.substr(0, 1) + scientific.substr(2, mark - 2);
+        order = std::stoi(scientific.substr(mark + 1)) + 1;
+    }
+    // Keep the digits down to the pattern's last decimal place, rounding on the first one dropped.
+    const int keep = order + shape.decimals;
+    if (keep < 0) {
+        digits.clear();
+    } else if (static_cast<std::size_t>(keep) < digits.size()) {
+        const bool up = digits[static_cast<std::size_t>(keep)] >= '5';
+        digits.resize(static_cast<std::size_t>(keep));
+        if (up) {
+            std::size_t i = digits.size();
+            while (i > 0 && digits[i - 1] == '9') {
+                digits[--i] = '0';
+            }
+            if (i == 0) {
+                digits.insert(digits.begin(), '1');
+                ++order;
+            } else {
+                ++digits[i - 1];
+            }
+        }
+    }
+    // Place the kept digits: `order` of them before the point, padded with zeros on both sides.
+    const int integerCount = std::max(order, 0);
+    std::string all = std::string(static_cast<std::size_t>(std::max(-order, 0)), '0') + digits;
+    all.resize(static_cast<std::size_t>(integerCount + shape.decimals), '0');
+    std::string integer = all.substr(0, static_cast<std::size_t>(integerCount));
+    const std::string fraction = all.substr(static_cast<std::size_t>(integerCount));
+    integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
+    if (integer.size() < static_cast<std::size_t>(shape.minIntegerDigits)) {
+        integer.insert(0, static_cast<std::size_t>(shape.minIntegerDigits) - integer.size(), '0');
+    }
+    std::string text = shape.grouped ? GroupThousands(integer) : integer;
+    if (!fraction.empty()) {
+        text.append(1, '.').append(fraction);
+    }
+    const bool zero = all.find_first_not_of('0') == std::string::npos;
+    return value < 0 && !zero ? std::string(1, '-').append(text) : text;
+}
+
 }  // namespace
 
 std::optional<int32_t> NumberText::ParseInt32(std::string_view text) {
@@ -370,48 +463,6 @@ std::optional<float> NumberText::ParseSingle(std::string_view text) {
     return value;
 }
 
-std::string NumberText::FormatN(double value, int decimals) {
-    if (std::isnan(value)) {
-        return "NaN";
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? "Infinity" : "-Infinity";
-    }
-    decimals = std::clamp(decimals, 0, 15);
-    // Thirty digits past the kept ones are the exact value for all practical purposes, so the first of
-    // them decides the rounding without the library's halves-to-even.
-    constexpr int kGuardDigits = 30;
-    std::string digits = fmt::format("{:.{}f}", std::fabs(value), decimals + kGuardDigits);
-    const std::size_t point = digits.find('.');
-    std::string whole = digits.substr(0, point);
-    std::string fraction = digits.substr(point + 1, static_cast<std::size_t>(decimals));
-    const bool roundUp = digits[point + 1 + static_cast<std::size_t>(decimals)] >= '5';
-    std::string kept = whole + fraction;
-    if (roundUp) {
-        std::size_t i = kept.size();
-        while (i > 0 && kept[i - 1] == '9') {
-            kept[--i] = '0';
-        }
-        if (i == 0) {
-            kept.insert(kept.begin(), '1');
-        } else {
-            ++kept[i - 1];
-        }
-    }
-    whole = kept.substr(0, kept.size() - fraction.size());
-    fraction = kept.substr(kept.size() - fraction.size());
-    std::string grouped;
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0) {
-            grouped += ',';
-        }
-        grouped += whole[i];
-    }
-    const bool zero = std::all_of(kept.begin(), kept.end(), [](char c) { return c == '0'; });
-    std::string text = (value < 0 && !zero) ? "-" + grouped : grouped;
-    return decimals > 0 ? text + "." + fraction : text;
-}
-
 std::string NumberText::Format(int32_t value) {
     return fmt::format("{}", value);
 }
@@ -434,6 +485,14 @@ std::string NumberText::Format(float value) {
     const std::string body = exponent <= -5 || exponent >= 7 ? ExponentNotation(digits, exponent)
                                                              : FixedNotation(digits, exponent);
     return value < 0 ? std::string(1, '-').append(body) : body;
+}
+
+std::string NumberText::Format(float value, Pattern pattern) {
+    return FormatPattern(value, 7, pattern);
+}
+
+std::string NumberText::Format(double value, Pattern pattern) {
+    return FormatPattern(value, 15, pattern);
 }
 
 }  // namespace platform

@@ -17,8 +17,22 @@ namespace platform {
 // Formatting writes a float in the general form with at most 7 significant digits and no trailing
 // zeros, switching to exponent notation ("1E-05", "1.234568E+07") when the decimal exponent is -5 or
 // less, or 7 or more. Numbers are written in the invariant culture: "." as decimal point, "-" as minus.
+//
+// The fixed patterns round half away from zero on the number's significant digits (7 for a float, as
+// the general form has them, 15 for a double), so 0.125f writes "0.13" and 2.5 "3"; a number that rounds
+// to zero writes no minus.
 class NumberText {
 public:
+    enum class Pattern {
+        N0,         // "N0": whole, thousands grouped with ",": "1,235"
+        N1,         // "N1": "1,234.6"
+        N2,         // "N2": "1,234.57"
+        Fixed1,     // "0.0": "1234.6"
+        Fixed2,     // "0.00": "0.50"
+        Fixed3,     // "0.000": "0.125"
+        TwoDigits,  // "00": whole, at least two digits: "05"
+    };
+
     // Fails on a fraction that is not zero and on a value outside the 32-bit range.
     static std::optional<int32_t> ParseInt32(std::string_view text);
     // Takes the nearest single-precision value; fails on a value beyond the single-precision range
@@ -27,11 +41,11 @@ public:
 
     static std::string Format(int32_t value);
     static std::string Format(float value);
-    // The numeric format "N<decimals>" ("N0", "N1", …): the exact value rounded to that many decimals,
-    // halves away from zero, "," between groups of three integer digits and "." before the decimals
-    // ("12,345.7"). A value that rounds to zero has no minus sign; "NaN" and "Infinity" as Format writes
-    // them. Decimals are clamped to 0…15.
-    static std::string FormatN(double value, int decimals);
+    static std::string Format(float value, Pattern pattern);
+    static std::string Format(double value, Pattern pattern);
+    static std::string Format(int32_t value, Pattern pattern) {
+        return Format(static_cast<double>(value), pattern);
+    }
 };
 
 }  // namespace platform

@@ -165,36 +165,75 @@ TEST(NumberText, FormatInt32WritesPlainDecimal) {
     EXPECT_EQ(NumberText::Format(std::numeric_limits<int32_t>::min()), "-2147483648");
 }
 
+TEST(NumberText, FixedPatternsRoundHalfAwayFromZeroOnTheSignificantDigits) {
+    using P = NumberText::Pattern;
+    struct Case {
+        float value;
+        P pattern;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1234.5f, P::N0, "1,235"},
+        {-1234567.f, P::N0, "-1,234,567"},
+        {999.5f, P::N0, "1,000"},
+        {0.4f, P::N0, "0"},
+        {-0.4f, P::N0, "0"},
+        {1234.56f, P::N1, "1,234.6"},
+        {0.f, P::N2, "0.00"},
+        {1234.567f, P::N2, "1,234.57"},
+        {0.125f, P::N2, "0.13"},
+        {1234.56f, P::Fixed1, "1234.6"},
+        {9.96f, P::Fixed1, "10.0"},
+        {0.5f, P::Fixed2, "0.50"},
+        {1.005f, P::Fixed2, "1.01"},  // 1.004999…: its seven digits are 1.005000
+        {0.0004f, P::Fixed3, "0.000"},
+        {0.0005f, P::Fixed3, "0.001"},
+        {-2.0625f, P::Fixed3, "-2.063"},
+        {5.f, P::TwoDigits, "05"},
+        {59.5f, P::TwoDigits, "60"},
+        {123.f, P::TwoDigits, "123"},
+        {-5.f, P::TwoDigits, "-05"},
+        {std::numeric_limits<float>::quiet_NaN(), P::N0, "NaN"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NumberText::Format(c.value, c.pattern), c.expected) << c.value;
+    }
+    // Doubles keep fifteen digits, whole numbers all of theirs.
+    EXPECT_EQ(NumberText::Format(2.5, P::N0), "3");
+    EXPECT_EQ(NumberText::Format(1234567.891, P::N2), "1,234,567.89");
+    EXPECT_EQ(NumberText::Format(int32_t{7}, P::TwoDigits), "07");
+    EXPECT_EQ(NumberText::Format(std::numeric_limits<int32_t>::min(), P::N0), "-2,147,483,648");
+}
+
 }  // namespace
 
 namespace {
 
-TEST(NumberText, FormatNRoundsHalvesAwayFromZeroAndGroupsThousands) {
+TEST(NumberText, GroupedPatternsOfADoubleRoundOnFifteenSignificantDigits) {
+    using P = NumberText::Pattern;
     struct Case {
         double value;
-        int decimals;
+        P pattern;
         const char* expected;
     };
     const Case cases[] = {
-        {99.9f, 1, "99.9"},
-        {99.75, 1, "99.8"},
-        {99.85, 1, "99.8"},  // 99.8499999…
-        {0.25, 1, "0.3"},
-        {-0.25, 1, "-0.3"},
-        {2.5, 0, "3"},
-        {-2.5, 0, "-3"},
-        {1234567.0, 0, "1,234,567"},
-        {999.96, 1, "1,000.0"},
-        {-0.04, 1, "0.0"},
-        {-0.0, 0, "0"},
-        {0.0, 1, "0.0"},
-        {static_cast<double>(0.15f), 1, "0.2"},  // 0.1500000059…
-        {static_cast<double>(0.35f), 1, "0.3"},  // 0.3499999940…
-        {std::numeric_limits<double>::quiet_NaN(), 1, "NaN"},
-        {-std::numeric_limits<double>::infinity(), 1, "-Infinity"},
+        {99.9f, P::N1, "99.9"},
+        {99.75, P::N1, "99.8"},
+        {99.85, P::N1, "99.9"},  // 99.8499999… is 99.8500000000000 on fifteen digits
+        {0.25, P::N1, "0.3"},
+        {-0.25, P::N1, "-0.3"},
+        {2.5, P::N0, "3"},
+        {-2.5, P::N0, "-3"},
+        {1234567.0, P::N0, "1,234,567"},
+        {999.96, P::N1, "1,000.0"},
+        {-0.04, P::N1, "0.0"},
+        {-0.0, P::N0, "0"},
+        {0.0, P::N1, "0.0"},
+        {static_cast<double>(0.15f), P::N1, "0.2"},  // 0.150000005960464
+        {static_cast<double>(0.35f), P::N1, "0.3"},  // 0.349999994039536
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(NumberText::FormatN(c.value, c.decimals), c.expected) << c.value << " N" << c.decimals;
+        EXPECT_EQ(NumberText::Format(c.value, c.pattern), c.expected) << c.value;
     }
 }
 

@@ -1,0 +1,7 @@
+#include "camp/CampTemplates.h"
+
+#include "camp/widgets/CampWidgetTemplates.h"
+
+void CampTemplates::Register(platform::TemplateRegistry& templates) {
+    CampWidgetTemplates::Register(templates);
+}

@@ -1,0 +1,73 @@
+#include "camp/CampTemplates.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "camp/widgets/CampWidgetTemplates.h"
+#include "camp/widgets/CtrPlayerCard.h"
+#include "camp/widgets/CtrPlayerCard_Info_Upgrade.h"
+#include "camp/widgets/CtrPlayerDetail_Skill.h"
+#include "camp/widgets/CtrPlayerDetail_Skill_Item.h"
+#include "camp/widgets/CtrPlayerUI.h"
+#include "camp/widgets/PanelPlayerDetail_Skill.h"
+#include "camp/widgets/PanelPlayerDetail_Skill_Item.h"
+#include "game_state/records/PlayerInfo.h"
+#include "game_state/screens/ICtrPlayerCard.h"
+#include "game_state/screens/ICtrPlayerUI.h"
+#include "game_state/screens/SurvivorWidgetStandIns.h"
+#include "platform/Log.h"
+#include "platform/scene/Object.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class Templates : public campz::test::EngineFixture {
+protected:
+    platform::TemplateRegistry& registry() { return engine().templates(); }
+    platform::GameObject& Parent() { return platform::GameObject::Create("parent"); }
+};
+
+template <class T>
+bool Makes(std::string_view key, platform::GameObject& parent) {
+    platform::GameObject* copy = platform::Object::Instantiate(key, &parent);
+    return copy != nullptr && copy->GetComponent<T>() != nullptr;
+}
+
+TEST_F(Templates, TheCampsCardAndFigureReplaceTheStandInsInEitherOrder) {
+    SurvivorWidgetStandIns::Register(registry());
+    platform::GameObject& parent = Parent();
+    ICtrPlayerCard* standIn = ICtrPlayerCard::Instantiate(parent);
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_EQ(dynamic_cast<CtrPlayerCard*>(standIn), nullptr);
+    PlayerInfo info;
+    info.playerTier = 0;
+    standIn->SetPlayerData(info);  // draws nothing
+    EXPECT_EQ(info.playerTier, 0);
+    ASSERT_NE(ICtrPlayerUI::Instantiate(parent), nullptr);
+    EXPECT_EQ(dynamic_cast<CtrPlayerUI*>(ICtrPlayerUI::Instantiate(parent)), nullptr);
+
+    CampTemplates::Register(registry());
+    EXPECT_NE(dynamic_cast<CtrPlayerCard*>(ICtrPlayerCard::Instantiate(parent)), nullptr);
+    SurvivorWidgetStandIns::Register(registry());
+    EXPECT_NE(dynamic_cast<CtrPlayerCard*>(ICtrPlayerCard::Instantiate(parent)), nullptr);
+    EXPECT_NE(dynamic_cast<CtrPlayerUI*>(ICtrPlayerUI::Instantiate(parent)), nullptr);
+}
+
+TEST_F(Templates, EveryCampLayoutBuildsItsWidget) {
+    platform::LogCapture log;
+    CampTemplates::Register(registry());
+    platform::GameObject& parent = Parent();
+    EXPECT_TRUE(Makes<CtrPlayerCard>(ICtrPlayerCard::kTemplate, parent));
+    EXPECT_TRUE(Makes<CtrPlayerUI>(ICtrPlayerUI::kTemplate, parent));
+    EXPECT_TRUE(Makes<CtrPlayerCard_Info_Upgrade>(CampWidgetTemplates::kInfoUpgrade, parent));
+    EXPECT_TRUE(Makes<CtrPlayerDetail_Skill>(CampWidgetTemplates::kDetailSkill, parent));
+    EXPECT_TRUE(Makes<CtrPlayerDetail_Skill_Item>(CampWidgetTemplates::kDetailSkillItem, parent));
+    EXPECT_TRUE(Makes<CtrPlayerDetail_Skill_Item>(CampWidgetTemplates::kDetailSkillItemSpecial, parent));
+    EXPECT_TRUE(Makes<PanelPlayerDetail_Skill>(CampWidgetTemplates::kPanelSkill, parent));
+    EXPECT_TRUE(Makes<PanelPlayerDetail_Skill_Item>(CampWidgetTemplates::kPanelSkillItem, parent));
+    EXPECT_TRUE(Makes<PanelPlayerDetail_Skill_Item>(CampWidgetTemplates::kPanelSkillItemSpecial, parent));
+    EXPECT_TRUE(log.Texts(platform::LogLevel::Error).empty());
+}
+
+}  // namespace
