@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "framework/base/Singleton.h"
+
+// The tutorial's state: the steps done, the lobby buttons unlocked and the switches that show them, and
+// the upgrade part's progress. It lives with the game state because the save carries it; the tutorial's
+// step machine works on these fields. Game-wide singleton.
+class MgrTutorial : public OrvaneLib::Singleton<MgrTutorial> {
+public:
+    static constexpr std::string_view kTypeName = "MgrTutorial";
+
+    // --- Fields, in their declared order ---
+    // Start-up gate, set by World's first frame: without it nothing is saved or loaded.
+    bool bStart = false;
+    // The last step's index.
+    int32_t indexTutorialEnd = 35;
+    // Steps done, 0 to 36.
+    int32_t indexTutorial = 0;
+    // 1 once that lobby button is unlocked.
+    int32_t stateButton_Survivor = 0;
+    int32_t stateButton_Store = 0;
+    int32_t stateButton_Arcade = 0;
+    int32_t stateButton_BookList = 0;
+    int32_t stateButton_Dispatch = 0;
+    // 1 once the first week's retry phase of the battle is over.
+    int32_t stateReborn = 0;
+    // Steps done of the survivor-upgrade part, 0 to 4 (5: the part is complete).
+    int32_t indexTutorial_Upgrade = 0;
+    // 1 once the upgrade part's promotion, and its level-up, were made.
+    int32_t stateUpgrade = 0;
+    int32_t stateLevelUp = 0;
+    // The lobby buttons shown.
+    bool bEnableButton_Survivor = true;
+    bool bEnableButton_Store = true;
+    bool bEnableButton_Arcade = true;
+    bool bEnableButton_BookList = true;
+    bool bEnableButton_Dispatch = true;
+    // The state was loaded in this run.
+    bool bLoadData = false;
+};
