@@ -40,6 +40,13 @@ enum Mission : int32_t {
 constexpr float kUniqueIdGapSeconds = 1.f;
 constexpr float kBeforeSaveSeconds = 0.1f;
 
+// The level field + add (no mirror push), then its achievement with the new level + reportedAbove (the
+// wall counts its first level as 1).
+void RaiseLevel(int32_t& level, int32_t add, Mission mission, int32_t reportedAbove) {
+    level += add;
+    MgrMission::Report(mission, level + reportedAbove);
+}
+
 }  // namespace
 
 void World::ResetPlayerInfoUniqueID() {
@@ -57,26 +64,22 @@ platform::Routine World::CoResetUniqueID() {
 }
 
 void World::UpgradeWell() {
-    ++_levelWell;
-    MgrMission::Report(kMissionWell, _levelWell);
+    RaiseLevel(_levelWell, 1, kMissionWell, 0);
     SaveData();
 }
 
 void World::UpgradeFarm() {
-    ++_levelFarm;
-    MgrMission::Report(kMissionFarm, _levelFarm);
+    RaiseLevel(_levelFarm, 1, kMissionFarm, 0);
     SaveData();
 }
 
 void World::UpgradeDefenceWall() {
-    ++_levelDefenceWall;
-    MgrMission::Report(kMissionDefenceWall, _levelDefenceWall + 1);
+    RaiseLevel(_levelDefenceWall, 1, kMissionDefenceWall, 1);
     SaveData();
 }
 
 void World::UpgradeFence() {
-    ++_levelFence;
-    MgrMission::Report(kMissionFence, _levelFence);
+    RaiseLevel(_levelFence, 1, kMissionFence, 0);
     SaveData();
 }
 
@@ -95,23 +98,19 @@ void World::UpgradeFoodInven() {
 }
 
 void World::UpgradeFindFood(int32_t _add) {
-    levelFindFood += _add;
-    MgrMission::Report(kMissionFindFood, levelFindFood);
+    RaiseLevel(levelFindFood, _add, kMissionFindFood, 0);
 }
 
 void World::UpgradeFindWater(int32_t _add) {
-    levelFindWater += _add;
-    MgrMission::Report(kMissionFindWater, levelFindWater);
+    RaiseLevel(levelFindWater, _add, kMissionFindWater, 0);
 }
 
 void World::UpgradeFindWood(int32_t _add) {
-    levelFindWood += _add;
-    MgrMission::Report(kMissionFindWood, levelFindWood);
+    RaiseLevel(levelFindWood, _add, kMissionFindWood, 0);
 }
 
 void World::UpgradeFindParts(int32_t _add) {
-    levelFindParts += _add;
-    MgrMission::Report(kMissionFindParts, levelFindParts);
+    RaiseLevel(levelFindParts, _add, kMissionFindParts, 0);
 }
 
 void World::RemoveSpeicalBullet() {
