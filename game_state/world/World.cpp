@@ -3,11 +3,15 @@
 #include "game_state/data/MgrData.h"
 #include "game_state/events/ServerEventLogger.h"
 #include "game_state/missions/MgrMission.h"
+#include "game_state/time/MgrTime.h"
 #include "game_state/tutorial/MgrTutorial.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSystem.h"
 
 namespace {
+
+// Set once the survivors' unique ids were renewed on this installation.
+constexpr std::string_view kResetUniqueIdKey = "ResetUniqueID";
 
 bool SettingOn(const platform::Preferences& preferences, std::string_view key) {
     return preferences.GetInt(key, 0) == 1;
@@ -36,6 +40,14 @@ void World::Start() {
     }
     if (MgrTutorial* tutorial = MgrTutorial::Instance()) {
         tutorial->bStart = true;
+    }
+    if (MgrTime* time = MgrTime::Instance()) {
+        time->bStart = true;
+    }
+    platform::Preferences& preferences = platform::Engine::Current().preferences();
+    if (preferences.GetInt(kResetUniqueIdKey, 0) == 0) {
+        ResetPlayerInfoUniqueID();
+        preferences.SetInt(kResetUniqueIdKey, 1);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game_state/records/PlayerInfo.h"
 #include "game_state/world/BattleMode_Type.h"
 #include "platform/events/ReactiveProperty.h"
+#include "platform/scene/Routine.h"
 
 namespace GameData {
 struct PlayerData;
@@ -30,7 +31,9 @@ struct PlayerData;
 // field directly leave its mirror stale until the next setter call.
 //
 // Game-wide singleton; its files: World.cpp (state, properties, the currency log, life cycle),
-// WorldPlayerList.cpp (the survivor list), WorldPersistence.cpp (saving).
+// WorldPlayerList.cpp (the survivor list), WorldDayCycle.cpp (the day, the night's upkeep and the camp's
+// forecasts), WorldOperations.cpp (upgrades, battle counters, scene changes, the unique-id renewal),
+// WorldPersistence.cpp (saving).
 class World : public OrvaneLib::Singleton<World> {
 public:
     static constexpr std::string_view kTypeName = "World";
@@ -154,26 +157,106 @@ public:
     // Virtual so that a stand-in world can stand where the callers' saves are to be seen.
     virtual void SaveData();
 
-    // --- Battle results and scene changes ---
-    // countEnermyKill = the kills, and they are added to the group's lifetime total. No mission report.
-    void SetKillEnermy(int32_t _count);
-    // The survival day + 1, then SaveData.
+    // --- The day cycle ---
+    // Water, food and the group are written straight into their fields here: their mirrors stay as they
+    // were until the next setter call. Water and food changes are logged as currency changes.
+
+    // One night, after the battle has moved the day on: the survivors drink and eat, the well and the
+    // farm yield up to the capacities, then the camp falls when water, else food, runs out (that stock
+    // becomes 0), or when the defence rate of the day just ended is 0 or less. A camp that stands (and
+    // was not fallen already) counts the night for the group, which may rise a level, and today's special
+    // stages and best weapons are drawn. Saves nothing: the caller's scene load does.
+    void CheckResourceBeforeNextDay();
+    // The day + 1, then SaveData.
     void IncreaseSurvialDay();
-    // The experience the last battle earns, from countEnermyKill: the group's bonus rate, the team's
-    // skill "9903", and in a search battle the boss map's double and the map's gas_waste factor; in
-    // single precision, truncated. No side effect.
+#ifdef CAMPZ_DEBUG_OPTIONS
+    // Debug: skips _day days without upkeep (the group counts them and rises at most one level), draws
+    // today's special stages and loads "Lobby Main" behind the loading screen, which saves.
+    void IncreaseSurvialDayTest(int32_t _day);
+#endif
+    // The camp's upkeep a night: the sum over every owned survivor, away or infected ones too.
+    int32_t GetWasteWater() const;
+    int32_t GetWasteFood() const;
+    // The yield a night: 5 per well (farm) level.
+    int32_t GetAddWater() const;
+    int32_t GetAddFood() const;
+    // Adds up to the capacity (a stock above it is cut down to it, even by 0); logged.
+    void AddWater(int32_t _add);
+    void AddFood(int32_t _add);
+    // The capacity of a store of the level: 100 per level on a base of 100.
+    static int32_t GetTotalWaterInven(int32_t _level);
+    static int32_t GetTotalFoodInven(int32_t _level);
+    // The capacity from the store's level, and the stock cut down to it; not logged.
+    void SetTotalWaterInven();
+    void SetTotalFoodInven();
+    // Nights the stock lasts at today's net use; -9999 when the yield covers the use.
+    int32_t LeftDayWater() const;
+    int32_t LeftDayFood() const;
+    // The stock lasts fewer than 4 nights (never while the yield covers the use).
+    bool CheckWarningWater() const;
+    bool CheckWarningFood() const;
+    // The camp's defence rate in percent against the day, at least 0: healthy survivors, their levels
+    // and weapon levels, the wall and the fence hold it up, the day wears it down.
+    float DefenceWallRate(int32_t _day) const;
+    float DefenceWallRate() const;
+    // Today's rate with the wall one level higher.
+    float DefenceWallRate_NextLevelDefenceWall() const;
+    // Today's rate with the fence factor 0.06 x level + 2 (higher than one more level would give).
+    float DefenceWallRate_NextLevelFence() const;
+    // The survivors' share of the defence: (1 + 0.3 x healthy survivors) x their levels and weapon levels.
+    float DefenceWall_PlayerRate() const;
+    // The experience the last battle earned from countEnermyKill: the group's bonus, the team's skill
+    // "9903", the running experience buff, and in a search battle the boss map's double and the map's
+    // gas_waste factor; single precision, truncated.
     int32_t GetAddExp() const;
+    // The percent bonus on search resources: 20 per car level.
+    int32_t GetAddResourceRate() const;
+    // Nights needed at the group level to reach the next one; 999999999 for a level without a table row.
+    static int32_t GetNeedNextLevel(int32_t level);
+
+    // --- Operations ---
+    // Gives every owned survivor a new unique id, one a second of game time, and saves 0.1 s after the
+    // last. World's first frame starts it once per installation.
+    void ResetPlayerInfoUniqueID();
+    // Building upgrades: the level + 1 (no mirror push), its achievement, SaveData. The two stores also
+    // recompute their capacity and cut the stock down to it.
+    void UpgradeWell();
+    void UpgradeFarm();
+    void UpgradeDefenceWall();
+    void UpgradeFence();
+    void UpgradeWaterInven();
+    void UpgradeFoodInven();
+    // Search upgrades: the level + _add and its achievement; no save.
+    void UpgradeFindFood(int32_t _add);
+    void UpgradeFindWater(int32_t _add);
+    void UpgradeFindWood(int32_t _add);
+    void UpgradeFindParts(int32_t _add);
+    // One special bullet fired: one bullet less (logged), counted for the group and its achievement;
+    // nothing at all while the bullet buff runs. The caller checks that a bullet is left.
+    void RemoveSpeicalBullet();
+    // One head hit, counted for the group and its achievement.
+    void AddVelkrastCount();
+    // Reports the running battle's kills on top of the group's total to the kill achievement; stores
+    // nothing.
+    void CurrentKillEnermy(int32_t _count);
+    // At a battle's end: countEnermyKill = the kills, added to the group's total. No achievement report.
+    void SetKillEnermy(int32_t _count);
     // Adds to Exp what GetAddExp gives beyond what this battle has already paid, so a battle pays its
     // experience once whoever pays it; the amount added (never below 0).
     int32_t PayBattleExp();
-    // The night's upkeep before a new day. The water and food use, the yields, the defeat test and the
-    // group's progress arrive with the day cycle; until then a night passes without any of them.
-    void CheckResourceBeforeNextDay();
-    // The scene change every screen uses: GameManager::SceneLoad, with the loading screen when value is
-    // set.
+    // The scene change every screen uses: GameManager::SceneLoad, with the loading screen (which saves)
+    // when value is set.
     void LoadScene(std::string _name, bool value);
-    // Loads the active scene again without the loading screen, under the same one-load-at-a-time guard.
+    // Loads the active scene again without the loading screen, through the same one-load-at-a-time guard.
     void ReloadScene();
+#ifdef CAMPZ_DEBUG_OPTIONS
+    // Debug wipe of the device state: no save is written for the rest of the run, every preference is
+    // deleted, the survivors go, the tutorial starts over and the first-lobby flag clears; a phone quits.
+    // The data store's save is left alone.
+    void InitSaveData();
+#endif
+    // Does nothing.
+    void HighScoreCheck(bool _result);
 
     // --- The survivor list ---
     // Every survivor's index equals its position in listPlayer after each operation, and once
@@ -326,8 +409,9 @@ public:
 protected:
     // Reads the three settings and sets the master volume to 1.
     void Awake() override;
-    // The first frame: the screen never sleeps and the app runs at 60 frames a second, and the game
-    // managers open their saves and loads.
+    // The first frame: the screen never sleeps and the app runs at 60 frames a second, the game
+    // managers open their saves and loads, and on an installation that has not had it yet the survivors'
+    // unique ids are renewed ("ResetUniqueID").
     void Start() override;
 
 private:
@@ -342,6 +426,11 @@ private:
     }
     // Appends an owned survivor at the end of the list, its index set.
     void AppendPlayer(std::shared_ptr<PlayerInfo> info);
+    // The group one level up: the count starts again and the need is the new level's.
+    void RaiseGroupLevel();
+    // The defence rate against the day with the given wall and fence factors.
+    float DefenceRate(int32_t day, int32_t wallFactor, float fenceFactor) const;
+    platform::Routine CoResetUniqueID();
 
     // The properties' fields; the JSON key of each is its name without the leading underscore.
     int32_t _exp = 0;

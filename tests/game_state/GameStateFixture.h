@@ -41,6 +41,9 @@ protected:
         auto source = std::make_unique<RecordingRandom>(7u);
         random = source.get();
         engine().random(std::move(source));
+        // An installation whose survivors' unique ids were renewed already: World's first frame starts no
+        // renewal (and no save) unless a test asks for one.
+        engine().preferences().SetInt("ResetUniqueID", 1);
     }
 
     World& world() { return *World::Instance(); }

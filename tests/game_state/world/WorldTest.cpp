@@ -9,6 +9,7 @@
 #include "game_state/data/MgrData.h"
 #include "game_state/events/ServerEventLogger.h"
 #include "game_state/missions/MgrMission.h"
+#include "game_state/time/MgrTime.h"
 #include "game_state/tutorial/MgrTutorial.h"
 #include "platform/audio/AudioSystem.h"
 #include "tests/game_state/GameStateFixture.h"
@@ -70,6 +71,7 @@ TEST_F(WorldState, TheFirstFrameKeepsTheScreenOnAt60FramesASecondAndOpensTheMana
     EXPECT_TRUE(MgrData::Instance()->bStart);
     EXPECT_TRUE(MgrMission::Instance()->bStart);
     EXPECT_TRUE(MgrTutorial::Instance()->bStart);
+    EXPECT_TRUE(MgrTime::Instance()->bStart);
 }
 
 TEST_F(WorldState, AMirrorSubscriberSeesTheNewValueHandedToItAndTheOldOneInTheProperty) {
