@@ -5,7 +5,7 @@
 
 #include "framework/base/Singleton.h"
 
-// The tutorial's progress. For now it holds only what the battle reads. Game-wide singleton.
+// The tutorial's progress. For now it holds only what the battle reads and writes. Game-wide singleton.
 class MgrTutorial : public OrvaneLib::Singleton<MgrTutorial> {
 public:
     static constexpr std::string_view kTypeName = "MgrTutorial";
@@ -15,4 +15,8 @@ public:
     int32_t indexTutorial = 0;
     // 0 until the reborn message was shown (in the first battle from day 8), then 1.
     int32_t stateReborn = 0;
+
+    // Saves the tutorial section. The section goes to the save record from here once the record and its
+    // storage exist.
+    void SaveData_Tutorial() {}
 };
