@@ -200,6 +200,21 @@ void MgrEnermy::BeginSpawning() {
     }
 }
 
+platform::Routine MgrEnermy::CoPrepareSpawning(bool allTemplates) {
+    if (const PlayerInfo* survivor = World::Instance()->currentPlayerInfo.get()) {
+        SetMinHp(survivor->playerWeaponType);
+    }
+    co_await platform::WaitForSeconds(kListWait);
+    if (allTemplates) {
+        SetEnermyItemsAll();
+    } else {
+        SetEnermyItemsFromList();
+    }
+    countEnermy = 0;
+    countEnermyKill = 0;
+    co_await platform::WaitForSeconds(Random().RangeFloat(0.f, 1.f));
+}
+
 platform::Routine MgrEnermy::CoEffectsOff() {
     co_await platform::WaitForSeconds(kEffectsSeconds);
     SetActive(objEffectWarning, false);
@@ -239,14 +254,7 @@ platform::Routine MgrEnermy::InitSearchModeCo() {
         co_return;
     }
     SetMapSize();
-    if (const PlayerInfo* survivor = World::Instance()->currentPlayerInfo.get()) {
-        SetMinHp(survivor->playerWeaponType);
-    }
-    co_await platform::WaitForSeconds(kListWait);
-    SetEnermyItemsFromList();
-    countEnermy = 0;
-    countEnermyKill = 0;
-    co_await platform::WaitForSeconds(Random().RangeFloat(0.f, 1.f));
+    co_await CoPrepareSpawning(false);
     if (tutorial && step == kPausedTutorialStep) {
         // The tutorial hand resumes the countdown and begins the spawning itself.
         StartCountdown(kSearchSeconds);
@@ -299,14 +307,7 @@ platform::Routine MgrEnermy::InitStageModeCo() {
     SetMapSize();
     totalCountEnermy = kStageQuota;
     BuildMapEnermyList(mapID);
-    if (const PlayerInfo* survivor = World::Instance()->currentPlayerInfo.get()) {
-        SetMinHp(survivor->playerWeaponType);
-    }
-    co_await platform::WaitForSeconds(kListWait);
-    SetEnermyItemsAll();
-    countEnermy = 0;
-    countEnermyKill = 0;
-    co_await platform::WaitForSeconds(Random().RangeFloat(0.f, 1.f));
+    co_await CoPrepareSpawning(true);
     StartCountdown(kStageSeconds);
     BeginSpawning();
 }

@@ -150,6 +150,9 @@ private:
     bool ApplySearchTutorial(int32_t step);
     // The countdown of a search battle: 120 s with the warning on the day's boss map, else 99.9 s.
     void StartSearchCountdown();
+    // The health floor; after 0.5 s the pool registrations (every enemy template, or the spawn list's)
+    // and fresh counters; then a random wait of up to 1 s.
+    platform::Routine CoPrepareSpawning(bool allTemplates);
     platform::Routine CoEffectsOff();
     // What begins once the battle is set up: the survivor is picked up and the HUD shown. The spawning,
     // culling and sorting loops join here.

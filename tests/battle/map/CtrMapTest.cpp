@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,17 @@ std::vector<platform::GameObject*> Pieces() {
     return pieces;
 }
 
+// A battle of the mode on the map, the day's boss map or not, loaded: its first frame runs next.
+std::unique_ptr<BattleDriver> LoadBattle(BattleMode_Type mode, int32_t mapID, bool boss) {
+    BattleContext context;
+    context.mode = mode;
+    context.mapID = mapID;
+    auto driver = std::make_unique<BattleDriver>(context, 1);
+    MgrData::Instance()->mapIdBoss = boss ? mapID : -1;
+    driver->Load();
+    return driver;
+}
+
 std::string ToastOf(const char* key) {
     return "toast middle " + platform::Localization::Current().Translate(key);
 }
@@ -69,12 +81,8 @@ TEST(CtrMapFog, ClosedFromTheFirstFrameOpensAtSixTenthsToTheSizeClassAndClosesAg
         {BattleMode_Type::SearchMode, 305, false, 2.4f}, {BattleMode_Type::ArcadeMode, 101, false, 2.4f},
     };
     for (const Case& c : cases) {
-        BattleContext context;
-        context.mode = c.mode;
-        context.mapID = c.mapID;
-        BattleDriver driver(context, 1);
-        MgrData::Instance()->mapIdBoss = c.boss ? c.mapID : -1;
-        driver.Load();
+        std::unique_ptr<BattleDriver> loaded = LoadBattle(c.mode, c.mapID, c.boss);
+        BattleDriver& driver = *loaded;
         driver.Run(1);
         CtrMap& map = *CtrMap::Instance();
         EXPECT_FLOAT_EQ(LocalX(map.objFenceLeft), 1.f) << c.mapID;
@@ -116,12 +124,8 @@ TEST(CtrMapPiece, TheBattleMapsPieceIsPlacedAndItsOuterFencesMoveToTheMapsHalfWi
         {BattleMode_Type::SearchMode, 999, false, nullptr, 0.f},
     };
     for (const Case& c : cases) {
-        BattleContext context;
-        context.mode = c.mode;
-        context.mapID = c.mapID;
-        BattleDriver driver(context, 1);
-        MgrData::Instance()->mapIdBoss = c.boss ? c.mapID : -1;
-        driver.Load();
+        std::unique_ptr<BattleDriver> loaded = LoadBattle(c.mode, c.mapID, c.boss);
+        BattleDriver& driver = *loaded;
         driver.Run(6);
         EXPECT_EQ(Pieces().size(), c.mode == BattleMode_Type::ArcadeMode ? 1u : 0u) << "placed at 0.1 s";
         driver.Run(12);
