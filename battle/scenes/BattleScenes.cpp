@@ -15,6 +15,7 @@
 #include "battle/player/CtrPlayerAttack.h"
 #include "battle/pool/PoolingSystem.h"
 #include "battle/popups/PopupWarningArcade.h"
+#include "battle/scenes/BattlefieldContent.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Color.h"
@@ -130,25 +131,32 @@ void BuildArcadeGuide(platform::GameObject& root) {
 
 void BattleScenes::Register(platform::Engine& engine) {
     RegisterTemplates(engine.templates());
-    engine.sceneRegistry().Register(std::string(kSearchScene), &Build);
-    engine.sceneRegistry().Register(std::string(kArcadeScene), &Build);
+    engine.sceneRegistry().Register(std::string(kSearchScene),
+                                    [](platform::Scene& scene) { Build(scene, false); });
+    engine.sceneRegistry().Register(std::string(kArcadeScene),
+                                    [](platform::Scene& scene) { Build(scene, true); });
 }
 
 void BattleScenes::RegisterTemplates(platform::TemplateRegistry& templates) {
     templates.RegisterMissing(CtrGame::kArcadeGuide, &BuildArcadeGuide);
+    BattlefieldContent::RegisterTemplates(templates);
 }
 
-void BattleScenes::Build(platform::Scene& /*scene*/) {
+void BattleScenes::Build(platform::Scene& /*scene*/, bool arcade) {
     platform::GameObject& root = platform::GameObject::Create("CtrGame");
     CtrGame& game = root.AddComponent<CtrGame>();
     BuildHud(root, game);
     platform::GameObject& action = platform::GameObject::Create("CtrActionNext", &root);
     action.AddComponent<CtrActionNext>().audio = action.AddComponent<platform::AudioSource>();
 
-    platform::GameObject::Create("CtrMap").AddComponent<CtrMap>();
+    platform::GameObject& map = platform::GameObject::Create("CtrMap");
+    BattlefieldContent::BuildMap(map, map.AddComponent<CtrMap>(), arcade);
     platform::GameObject::Create("PoolingSystem").AddComponent<PoolingSystem>();
     platform::GameObject& survivor = platform::GameObject::Create("CtrPlayer");
+    // The next-wave gate answers to this tag alone.
+    survivor.tag("Player");
     CtrPlayer& player = survivor.AddComponent<CtrPlayer>();
     player.ctrPlayerAttack = survivor.AddComponent<CtrPlayerAttack>();
-    platform::GameObject::Create("MgrEnermy").AddComponent<MgrEnermy>();
+    platform::GameObject& enemies = platform::GameObject::Create("MgrEnermy");
+    BattlefieldContent::BuildEnemyManager(enemies, enemies.AddComponent<MgrEnermy>());
 }

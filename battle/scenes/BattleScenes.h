@@ -20,6 +20,6 @@ public:
     // Registers both scenes and the battle's built-in templates.
     static void Register(platform::Engine& engine);
     static void RegisterTemplates(platform::TemplateRegistry& templates);
-    // The content every battle scene shares.
-    static void Build(platform::Scene& scene);
+    // The content every battle scene shares; the arcade scene carries its map piece itself.
+    static void Build(platform::Scene& scene, bool arcade);
 };

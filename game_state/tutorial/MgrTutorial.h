@@ -40,4 +40,8 @@ public:
     bool bEnableButton_Dispatch = true;
     // The state was loaded in this run.
     bool bLoadData = false;
+
+    // Saves the tutorial section. The section goes to the save record from here once the record and its
+    // storage exist.
+    void SaveData_Tutorial() {}
 };

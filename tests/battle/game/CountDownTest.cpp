@@ -16,7 +16,10 @@ struct CountDownTest : ::testing::Test {
     CountDownTest() : driver(Context(), 1) {
         driver.engine().templates().Register(CtrGame::kTimeOutPanel, [](platform::GameObject&) {});
         driver.Load();
-        driver.Run(2);
+        // The battle's set-up starts the countdown itself; the tests take over once its opening windows
+        // have closed.
+        EXPECT_TRUE(driver.RunUntil([this] { return timer().bStart; }));
+        driver.Run(3 * kSecond);
     }
     static BattleContext Context() {
         BattleContext context;

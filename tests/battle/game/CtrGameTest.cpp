@@ -261,6 +261,8 @@ TEST(CtrGameEndings, VictoryWaitsOnScaledTimeShiftedByThePause) {
 TEST(CtrGameEndings, ADeathCancelsTheVictoryAndEndsInTheResultScene) {
     BattleDriver driver(BattleContext{}, 1);
     Start(driver);
+    // The battle's set-up clears the kills and starts the countdown; the test takes over after it.
+    ASSERT_TRUE(driver.RunUntil([&driver] { return driver.enemies()->ctrPlayer.alive(); }));
     driver.enemies()->countEnermyKill = 7;
     driver.game()->timer->StartTime(99.9f);
     driver.game()->GameClear();
