@@ -36,7 +36,8 @@ void MgrData::SaveData_Friend() {
     if (!bStart) {
         return;
     }
-    UserGameDataStore::SaveSection("friendData", &UserGameData::friendData, DataConverter::ConvertFriendData());
+    UserGameDataStore::SaveSection("friendData", &UserGameData::friendData,
+                                   DataConverter::ConvertFriendData());
     if (listMissionInfo_Friend.empty()) {
         for (int32_t id = 0; id < kFriendRewardItems; ++id) {
             listMissionInfo_Friend.push_back(MissionProcessInfo{id, 0, 0});
@@ -120,7 +121,8 @@ void MgrData::LoadData_Dispatch() {
     if (!bStart) {
         return;
     }
-    std::optional<GameData::DispatchData> saved = UserGameDataStore::StoredSection(&UserGameData::dispatchData);
+    std::optional<GameData::DispatchData> saved =
+        UserGameDataStore::StoredSection(&UserGameData::dispatchData);
     if (!saved) {
         SaveData_Dispatch();
         return;

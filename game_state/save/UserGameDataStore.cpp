@@ -74,8 +74,8 @@ void SetPreferenceAside(platform::Preferences& preferences, std::string_view key
     preferences.SetString(aside, preferences.GetString(key));
     preferences.DeleteKey(key);
     preferences.Save();
-    platform::Log::Error(std::string(kTag) + "the saved game in the preferences does not read; it is kept as " +
-                         aside);
+    platform::Log::Error(std::string(kTag) +
+                         "the saved game in the preferences does not read; it is kept as " + aside);
 }
 
 // The record as compact JSON text with the upload's stamp, the UTC time now, as its last member.
@@ -246,7 +246,8 @@ bool UserGameDataStore::TryMigrateFromLegacy() {
 bool UserGameDataStore::_IsSaveReady() {
     const MgrNetwork* network = MgrNetwork::ExistingInstance();
     const OrvaneLib::IAccountManager* account = Managers::Account();
-    return network != nullptr && network->IsAutoSaveReady() && account != nullptr && account->HasBearerToken();
+    return network != nullptr && network->IsAutoSaveReady() && account != nullptr &&
+           account->HasBearerToken();
 }
 
 platform::Task<UserGameDataStore::UploadOutcome> UserGameDataStore::_FlushToServerAsRegular() {
@@ -264,7 +265,7 @@ platform::Task<UserGameDataStore::UploadOutcome> UserGameDataStore::_FlushToServ
 }
 
 platform::Task<UserGameDataStore::UploadOutcome> UserGameDataStore::_SendToServerInternal(Self self,
-                                                                                         bool isBeacon) {
+                                                                                          bool isBeacon) {
     OrvaneLib::INetworkManager* network = Managers::Network();
     if (network == nullptr) {
         co_return UploadOutcome::NotSent;
@@ -281,7 +282,8 @@ platform::Task<UserGameDataStore::UploadOutcome> UserGameDataStore::_SendToServe
     try {
         platform::Task<std::optional<OrvaneLib::NetworkModel::BaseResponseDto>> sent =
             OrvaneLib::AwaitReplyAsync<OrvaneLib::NetworkModel::BaseResponseDto>(
-                [network, url, body](OrvaneLib::ReplyCallback<OrvaneLib::NetworkModel::BaseResponseDto> callback) {
+                [network, url,
+                 body](OrvaneLib::ReplyCallback<OrvaneLib::NetworkModel::BaseResponseDto> callback) {
                     network->Post<OrvaneLib::NetworkModel::BaseResponseDto>(url, body, std::move(callback));
                 },
                 self->destroyCancellationToken());
@@ -316,7 +318,8 @@ void UserGameDataStore::_StopPeriodicFlush() {
     }
 }
 
-platform::Task<void> UserGameDataStore::_PeriodicFlushLoopAsync(Self self, platform::CancellationToken token) {
+platform::Task<void> UserGameDataStore::_PeriodicFlushLoopAsync(Self self,
+                                                                platform::CancellationToken token) {
     try {
         while (!token.IsCancellationRequested()) {
             platform::WaitAwaiter wait =

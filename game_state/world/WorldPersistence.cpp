@@ -55,7 +55,8 @@ void World::LoadData() {
         return;
     }
     bLoadData = true;
-    std::optional<GameData::WorldData> saved = UserGameDataStore::StoredSection(&GameData::UserGameData::worldData);
+    std::optional<GameData::WorldData> saved =
+        UserGameDataStore::StoredSection(&GameData::UserGameData::worldData);
     if (saved) {
         DataLoader::ApplyWorldData(saved);
     } else {
@@ -67,7 +68,8 @@ void World::InitializeData() {
     if (_isInitialized) {
         return;
     }
-    if (UserGameDataStore* store = UserGameDataStore::Instance(); store != nullptr && !store->TryMigrateFromLegacy()) {
+    if (UserGameDataStore* store = UserGameDataStore::Instance();
+        store != nullptr && !store->TryMigrateFromLegacy()) {
         store->LoadLocal();
     }
     // Before the loads, so that a new game can save its defaults.

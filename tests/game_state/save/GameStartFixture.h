@@ -65,8 +65,8 @@ protected:
         engine_.reset();
         engine_ = std::make_unique<platform::Engine>(ManualEngineConfig(data_.path(), resources_.path()));
         OrvaneLib::InstallFrameworkServices();
-        Await(OrvaneLib::Managers::InitAsync(OrvaneLib::CI::AgeType::None, OrvaneLib::OrientationType::Landscape,
-                                             true, false, false));
+        Await(OrvaneLib::Managers::InitAsync(OrvaneLib::CI::AgeType::None,
+                                             OrvaneLib::OrientationType::Landscape, true, false, false));
     }
     // Signs in as a guest and switches auto-save on, as the login sync does.
     void SignIn() {

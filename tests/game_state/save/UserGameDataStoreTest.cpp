@@ -144,7 +144,9 @@ TEST_F(SaveMigration, MovesAPreferenceCopyAndSettlesTheFlag) {
              EXPECT_TRUE(prefs.HasKey("jsonString"));
          }},
         {"no older saves",
-         [](platform::Preferences& prefs, const std::filesystem::path&) { prefs.SetString("jsonString_Book", "{}"); },
+         [](platform::Preferences& prefs, const std::filesystem::path&) {
+             prefs.SetString("jsonString_Book", "{}");
+         },
          [](UserGameDataStore&, platform::Preferences& prefs, const std::filesystem::path&) {
              EXPECT_EQ(prefs.GetInt("__user_game_data_migrated__"), 1);
              EXPECT_TRUE(prefs.HasKey("jsonString_Book"));

@@ -162,7 +162,8 @@ TEST_F(WorldPersistence, SectionLoadsFinishOrMakeTheirSections) {
              ASSERT_TRUE(d.bookData.has_value());
              EXPECT_EQ(d.bookData->listBookSubRewardInfo->size(), pages);
          }},
-        {"dispatch absent", [](UserGameData& d) { d.dispatchData.reset(); }, [&] { data.LoadData_Dispatch(); },
+        {"dispatch absent", [](UserGameData& d) { d.dispatchData.reset(); },
+         [&] { data.LoadData_Dispatch(); },
          [](const UserGameData& d) { EXPECT_TRUE(d.dispatchData.has_value()); }},
         {"missions saved",
          [](UserGameData& d) {
@@ -257,13 +258,15 @@ TEST_F(WorldPersistence, ADestroyedWorldNoLongerHearsTheBackground) {
 
 TEST_F(WorldPersistence, AnUnreadableSaveIsKeptAsideAndTheNewGameSavedBesideIt) {
     ASSERT_TRUE(platform::FileSystem::CreateDirectories(SaveFile().parent_path()));
-    ASSERT_TRUE(platform::FileSystem::WriteAtomic(SaveFile(), std::string(R"({"worldData":{"countDay":"x")")));
+    ASSERT_TRUE(
+        platform::FileSystem::WriteAtomic(SaveFile(), std::string(R"({"worldData":{"countDay":"x")")));
     platform::LogCapture log;
     StartApp();
     StartGame();
     WaitForStoredCurrent();
     const auto aside = SaveFile().string() + ".corrupt-1";
-    EXPECT_EQ(platform::FileSystem::ReadText(aside), std::optional<std::string>(R"({"worldData":{"countDay":"x")"));
+    EXPECT_EQ(platform::FileSystem::ReadText(aside),
+              std::optional<std::string>(R"({"worldData":{"countDay":"x")"));
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "kept as __user_game_data__.bin.corrupt-1"));
 }
 
