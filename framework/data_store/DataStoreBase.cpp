@@ -88,6 +88,22 @@ Outcome<DataBytes> DataStoreBase::Read(std::string_view key) {
     return BackgroundRunner::RunSync([&] { return _files->Read(path.value()); });
 }
 
+Outcome<std::optional<std::string>> DataStoreBase::SetAside(std::string_view key) {
+    Outcome<std::filesystem::path> path = ClaimedPathForKey(key, false);
+    if (!path) {
+        return path.failure();
+    }
+    Outcome<std::optional<std::filesystem::path>> aside =
+        BackgroundRunner::RunSync([&] { return _files->SetAside(path.value()); });
+    if (!aside) {
+        return aside.failure();
+    }
+    if (!aside.value()) {
+        return std::optional<std::string>();
+    }
+    return std::optional<std::string>(aside.value()->filename().string());
+}
+
 platform::Task<Outcome<bool>> DataStoreBase::ExistsAsync(std::string key) {
     Outcome<std::filesystem::path> path = ClaimedPathForKey(key, false);
     if (!path) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,7 @@ public:
                                          WriteRevision revision) final;
     Outcome<DataBytes> Read(std::string_view key) final;
     platform::Task<Outcome<bool>> ExistsAsync(std::string key) final;
+    Outcome<std::optional<std::string>> SetAside(std::string_view key) final;
     platform::Task<Outcome<bool>> DeleteAsync(std::string key, WriteRevision revision) final;
     platform::Task<Outcome<>> FlushAsync() override;
     // Refuses (and deletes nothing) while the sub-folder is empty, absolute or leaves the persistent

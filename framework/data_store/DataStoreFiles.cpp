@@ -79,6 +79,28 @@ Outcome<DataBytes> DataStoreFiles::Read(const std::filesystem::path& path) {
     return std::move(*bytes);
 }
 
+Outcome<std::optional<std::filesystem::path>> DataStoreFiles::SetAside(const std::filesystem::path& path) {
+    const std::shared_lock tree(treeLock_);
+    FileState& file = StateFor(path);
+    const std::lock_guard lock(file.lock);
+    if (!platform::FileSystem::EntryExists(path)) {
+        return std::optional<std::filesystem::path>();
+    }
+    std::filesystem::path aside;
+    for (int n = 1;; ++n) {
+        aside = path;
+        aside += ".corrupt-" + std::to_string(n);
+        if (!platform::FileSystem::EntryExists(aside)) {
+            break;
+        }
+    }
+    errno = 0;
+    if (!platform::FileSystem::Move(path, aside)) {
+        return DeviceFailure("the file could not be put aside", path);
+    }
+    return std::optional<std::filesystem::path>(std::move(aside));
+}
+
 void DataStoreFiles::ResetTree(const std::filesystem::path& root, WriteRevision retireThrough) {
     const std::unique_lock tree(treeLock_);
     retired_ = std::max(retired_, retireThrough);

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <shared_mutex>
 #include <span>
 
@@ -27,6 +28,9 @@ public:
     Outcome<bool> Delete(const std::filesystem::path& path, WriteRevision revision);
     // The file's bytes; empty when there is no file.
     Outcome<DataBytes> Read(const std::filesystem::path& path);
+    // Renames the file to "<path>.corrupt-<n>" with the first n not taken; the new path, or nothing when
+    // there is no file.
+    Outcome<std::optional<std::filesystem::path>> SetAside(const std::filesystem::path& path);
 
     // Deletes the folder with everything in it (a failure is ignored) and makes it again, while no file
     // operation runs. Writes and deletes of revisions up to `retireThrough` never land afterwards; the

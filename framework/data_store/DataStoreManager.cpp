@@ -264,22 +264,42 @@ Outcome<std::optional<std::any>> DataStoreManager::LoadDocument(std::string_view
     if (impl == nullptr || !_serializer) {
         return NotSetUp();
     }
-    return BackgroundRunner::RunSync([&]() -> Outcome<std::optional<std::any>> {
-        Outcome<DataBytes> bytes = impl->Read(key);
-        if (!bytes) {
-            return bytes.failure();
-        }
-        if (bytes.value().empty()) {
-            return std::optional<std::any>();
-        }
-        Outcome<std::any> value = codec.decode(*_serializer, bytes.value());
-        if (!value) {
-            return value.failure();
-        }
-        const std::lock_guard lock(_lock);
-        _datas.insert_or_assign(std::string(key), value.value());
-        return std::optional<std::any>(value.value());
-    });
+    Outcome<std::optional<std::any>> loaded =
+        BackgroundRunner::RunSync([&]() -> Outcome<std::optional<std::any>> {
+            Outcome<DataBytes> bytes = impl->Read(key);
+            if (!bytes) {
+                return bytes.failure();
+            }
+            if (bytes.value().empty()) {
+                return std::optional<std::any>();
+            }
+            Outcome<std::any> value = codec.decode(*_serializer, bytes.value());
+            if (!value) {
+                return value.failure();
+            }
+            const std::lock_guard lock(_lock);
+            _datas.insert_or_assign(std::string(key), value.value());
+            return std::optional<std::any>(value.value());
+        });
+    // A bad key has no file to keep; any other failure means a file is there that does not read.
+    if (!loaded && loaded.failure().kind != FailureKind::Argument) {
+        _SetAsideUnreadable(*impl, key, loaded.failure());
+    }
+    return loaded;
+}
+
+void DataStoreManager::_SetAsideUnreadable(IDataStoreImpl& impl, std::string_view key,
+                                           const Failure& failure) {
+    const Outcome<std::optional<std::string>> aside = impl.SetAside(key);
+    if (!aside) {
+        platform::Log::Error(fmt::format(
+            "[DataStoreManager] The file of key \"{}\" does not read ({}), and it could not be put aside: {}",
+            key, failure.message, aside.failure().message));
+    } else if (aside.value()) {
+        platform::Log::Error(
+            fmt::format("[DataStoreManager] The file of key \"{}\" does not read ({}); it is kept as {}", key,
+                        failure.message, *aside.value()));
+    }
 }
 
 platform::Task<void> DataStoreManager::DeleteAllAsync(bool clearCache) {

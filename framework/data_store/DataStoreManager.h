@@ -133,6 +133,9 @@ private:
     static platform::Task<bool> _WaitAsync(std::int64_t milliseconds, platform::ClockKind clock,
                                            platform::CancellationToken token);
     double NowMs() const;
+    // Renames the key's file aside after it failed to read, so that no later save replaces it, and logs
+    // an error naming the kept file.
+    static void _SetAsideUnreadable(IDataStoreImpl& impl, std::string_view key, const Failure& failure);
 
     // The server half.
     // The key's post body as JSON text: the four members of DataSaveRequestBody, then the enricher's.

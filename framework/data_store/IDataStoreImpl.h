@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ public:
     // The key's bytes; empty when the key has no file.
     virtual Outcome<DataBytes> Read(std::string_view key) = 0;
     virtual platform::Task<Outcome<bool>> ExistsAsync(std::string key) = 0;
+    // Renames the key's file aside, next to it, as "<file>.corrupt-<n>" with the first free n, so that no
+    // later write replaces it; gives the new file name, or nothing when the key has no file.
+    virtual Outcome<std::optional<std::string>> SetAside(std::string_view key) = 0;
     // Deletes the key's file when there is one; true when done.
     virtual platform::Task<Outcome<bool>> DeleteAsync(std::string key, WriteRevision revision) = 0;
     // Finishes buffered file work; each write is complete when its task ends, so there is none here.

@@ -50,7 +50,8 @@ public:
 
     // The value stored under the key: the cached one when it is a T, else read from the key's file
     // (blocking the caller) and cached. `fallback` when the key has no file; that is not cached. A file
-    // that cannot be read or decoded as a T is a failure.
+    // that cannot be read or decoded as a T is a failure, and the file is renamed aside ("<file>.corrupt-
+    // <n>", with an error in the log) so that no later save of the key replaces it.
     template <class T>
     Outcome<T> LoadFromLocal(std::string_view key, T fallback) {
         Outcome<std::optional<std::any>> loaded = LoadDocument(key, DocumentCodec::For<T>());

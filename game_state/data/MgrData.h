@@ -22,7 +22,7 @@ class promote_recipeRow;
 // one-time flags; with the fixed upgrade-shop prices, the camp and shop price formulas, new survivor
 // unique ids and look-ups into the map, map_help_reward and promote_recipe tables. Game-wide singleton;
 // its files: MgrData.cpp (maps, stages, look-ups, unique ids), MgrDataPrices.cpp, MgrDataDispatch.cpp
-// (dispatch offers and the book), MgrDataPersistence.cpp (the section saves).
+// (dispatch offers and the book), MgrDataPersistence.cpp (the section saves and loads).
 //
 // Draws go through the engine's random source. The table look-ups give the row itself or null.
 class MgrData : public OrvaneLib::Singleton<MgrData> {
@@ -101,6 +101,16 @@ public:
     void SaveData_Friend();
     void SaveData_Book();
     void SaveData_Dispatch();
+    // --- Section loads: nothing before bStart. Each applies its section of the save in memory, or, when
+    // the save has none, makes and saves the section's defaults ---
+    // Without a map record after the application, the records are made afresh (not saved).
+    void LoadData_Map();
+    void LoadData_InAppPurchase();
+    void LoadData_Friend();
+    // The book list gets one entry per book page: unclaimed pages are padded on, and a new game starts
+    // with all of them at 0.
+    void LoadData_Book();
+    void LoadData_Dispatch();
 
     // A new survivor unique id: the whole seconds since 1970-01-01T08:00:00 UTC (a half second to the
     // even neighbour) plus a draw from 0 to 99, kept below 2^31 by wrapping. It is drawn again until no

@@ -7,6 +7,9 @@
 #include <utility>
 
 #include "game_state/loading/GameManager.h"
+#include "game_state/save/DataConverter.h"
+#include "game_state/save/DataLoader.h"
+#include "game_state/save/UserGameDataStore.h"
 #include "game_state/toasts/PanelTextAlram.h"
 #include "game_state/world/World.h"
 #include "platform/Engine.h"
@@ -271,7 +274,24 @@ void MgrMission::SaveData_Mission() {
     if (!bStart) {
         return;
     }
-    // The mission section goes to the save record from here once the record and its storage exist.
+    UserGameDataStore::SaveSection("missionData", &GameData::UserGameData::missionData,
+                                   DataConverter::ConvertMissionData());
+}
+
+void MgrMission::LoadData_Mission() {
+    if (!bStart) {
+        return;
+    }
+    std::optional<GameData::MissionData> saved =
+        UserGameDataStore::StoredSection(&GameData::UserGameData::missionData);
+    if (!saved) {
+        InitMissionInfo();
+        InitDailyMission();
+        SaveData_Mission();
+        return;
+    }
+    DataLoader::ApplyMissionData(saved);
+    LoadDailyMission();
 }
 
 void MgrMission::Report(int32_t id, int32_t count) {

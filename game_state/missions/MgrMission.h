@@ -55,8 +55,11 @@ public:
     // A daily mission of the kind starting at its counter's total now (0 for a kind outside 0 to 9).
     std::shared_ptr<DailyMissionData> CreateDailyMissionData(int32_t id);
 
-    // The mission section's save: nothing before bStart.
+    // The mission section's save and load: nothing before bStart. The load takes the saved progress and
+    // today's missions from it, or, when the save has none, starts the achievements at level 0 with two
+    // new daily missions and saves. It does not rebuild listMission (SetData does).
     void SaveData_Mission();
+    void LoadData_Mission();
 
     // UpdateMissionData on the manager (made on first use); nothing while the app is not playing.
     static void Report(int32_t id, int32_t count);

@@ -12,6 +12,12 @@ class MgrTutorial : public OrvaneLib::Singleton<MgrTutorial> {
 public:
     static constexpr std::string_view kTypeName = "MgrTutorial";
 
+    // The tutorial section of the save: nothing before bStart. The save writes the ten saved fields; the
+    // load marks the state loaded and applies the saved section (the shown buttons derived from it), or,
+    // when the save has none, starts a new game's tutorial (only arcade unlocked and shown) and saves it.
+    void SaveData_Tutorial();
+    void LoadData_Tutorial();
+
     // --- Fields, in their declared order ---
     // Start-up gate, set by World's first frame: without it nothing is saved or loaded.
     bool bStart = false;
@@ -40,8 +46,4 @@ public:
     bool bEnableButton_Dispatch = true;
     // The state was loaded in this run.
     bool bLoadData = false;
-
-    // Saves the tutorial section. The section goes to the save record from here once the record and its
-    // storage exist.
-    void SaveData_Tutorial() {}
 };

@@ -32,6 +32,7 @@ void World::Start() {
     platform::Application& application = platform::Engine::Current().application();
     application.neverSleep(true);
     application.targetFrameRate(60);
+    const platform::Task<void> subscribing = SubscribeSystemEventsAsync(platform::Ref<World>(this));
     if (MgrData* data = MgrData::Instance()) {
         data->bStart = true;
     }

@@ -11,8 +11,11 @@
 #include "game_state/records/PlayerGroupInfo.h"
 #include "game_state/records/PlayerInfo.h"
 #include "game_state/world/BattleMode_Type.h"
+#include "platform/events/Event.h"
 #include "platform/events/ReactiveProperty.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
+#include "platform/tasks/Task.h"
 
 namespace GameData {
 struct PlayerData;
@@ -33,7 +36,8 @@ struct PlayerData;
 // Game-wide singleton; its files: World.cpp (state, properties, the currency log, life cycle),
 // WorldPlayerList.cpp (the survivor list), WorldDayCycle.cpp (the day, the night's upkeep and the camp's
 // forecasts), WorldOperations.cpp (upgrades, battle counters, scene changes, the unique-id renewal),
-// WorldPersistence.cpp (saving).
+// WorldBattle.cpp (a battle's experience, paid once), WorldPersistence.cpp (saving, loading and the app's
+// states).
 class World : public OrvaneLib::Singleton<World> {
 public:
     static constexpr std::string_view kTypeName = "World";
@@ -151,6 +155,21 @@ public:
     void LogCurrency(std::string_view type, int32_t before, int32_t after);
 
     bool IsInitialized() const { return _isInitialized; }
+
+    // --- Loading ---
+    // The start-up load of all game state, once per run: an older save is migrated or the save on the
+    // device read, then the world, map, mission and tutorial sections are applied (a new game saves its
+    // defaults), the derived state is worked out, and the server API learns that the data is loaded.
+    void InitializeData();
+    // Applies the world section of the save in memory, once (until bLoadData is cleared); without one the
+    // new game's defaults become the section. Nothing before start-up.
+    void LoadData();
+    // The state derived after a load: the fielded survivor picked again, the group level checked against
+    // the level table, the capacities 100 x store level + 100 with larger stocks cut down to them
+    // (fields only: no log, no mirror), and the map records made when there are none.
+    void InitData();
+    // Brings the group level in line with the level table after a load: at most one level is gained.
+    void SetSurvialDay();
 
     // --- Saving ---
     // Saves the world section; nothing before start-up, before the state is initialised or during a wipe.
@@ -409,10 +428,15 @@ public:
 protected:
     // Reads the three settings and sets the master volume to 1.
     void Awake() override;
-    // The first frame: the screen never sleeps and the app runs at 60 frames a second, the game
-    // managers open their saves and loads, and on an installation that has not had it yet the survivors'
-    // unique ids are renewed ("ResetUniqueID").
+    // The first frame: the screen never sleeps and the app runs at 60 frames a second, the game managers
+    // open their saves and loads, on an installation that has not had it yet the survivors' unique ids are
+    // renewed ("ResetUniqueID"), and World starts listening for the app going to the background once the
+    // framework's system manager is there.
     void Start() override;
+    // Stops listening to the system manager.
+    void OnDestroy() override;
+    // Saves every section but dispatch, writes the preferences and starts the event log's flush.
+    void OnApplicationQuit() override;
 
 private:
     static void SetMirrored(platform::ReactiveProperty<int32_t>& mirror, int32_t& field, int32_t value) {
@@ -431,6 +455,12 @@ private:
     // The defence rate against the day with the given wall and fence factors.
     float DefenceRate(int32_t day, int32_t wallFactor, float fenceFactor) const;
     platform::Routine CoResetUniqueID();
+    // Waits a frame at a time for the system manager, then subscribes to its background and foreground.
+    static platform::Task<void> SubscribeSystemEventsAsync(platform::Ref<World> self);
+    // Background: the screen may sleep again, the world section is saved and the event log flushed.
+    void OnSystemBackground();
+    // Foreground: the screen never sleeps.
+    void OnSystemForeground();
 
     // The properties' fields; the JSON key of each is its name without the leading underscore.
     int32_t _exp = 0;
@@ -484,4 +514,6 @@ private:
     // Each raises every survivor's level cap by 2.
     int32_t countBattleBook = 0;
     bool _isInitialized = false;
+    platform::Subscription backgroundSubscription_;
+    platform::Subscription foregroundSubscription_;
 };

@@ -160,6 +160,24 @@ TEST_F(DataStore, AMissingFileGivesTheFallbackUncachedAndAnAbsentObjectIsCached)
     EXPECT_EQ(backend().writes.size(), 1u);
 }
 
+TEST_F(DataStore, AFileThatDoesNotReadIsKeptAsideSoNoSaveReplacesIt) {
+    const std::filesystem::path file = dataDir() / "save" / "bad.bin";
+    platform::LogCapture log;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(platform::FileSystem::WriteAtomic(file, std::string_view("{not json")));
+        EXPECT_FALSE(store().LoadFromLocal<SaveDoc>("bad", SaveDoc{}).ok());
+        const std::string aside = "bad.bin.corrupt-" + std::to_string(round);
+        EXPECT_EQ(platform::FileSystem::ReadText(file.parent_path() / aside), "{not json");
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "kept as " + aside));
+        EXPECT_EQ(store().LoadFromLocal<SaveDoc>("bad", SaveDoc{"fallback", 0}).value().name, "fallback");
+    }
+    store().Save("bad", SaveDoc{"new", 1}, true, false);
+    AwaitWrites(1);
+    EXPECT_EQ(FileText("bad"), R"({"name":"new","level":1})");
+    EXPECT_TRUE(platform::FileSystem::Exists(file.parent_path() / "bad.bin.corrupt-1"));
+}
+
 TEST_F(DataStore, OnlyKeysWithAnEndpointCarryTheSaveStampInPlaceOrLast) {
     EXPECT_EQ(store().ServerEndpoint("dup"), "second");
     EXPECT_EQ(store().ServerEndpoint("no-endpoint"), std::nullopt);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -72,6 +73,9 @@ public:
     }
     platform::Task<OrvaneLib::Outcome<bool>> ExistsAsync(std::string key) override {
         return real_->ExistsAsync(std::move(key));
+    }
+    OrvaneLib::Outcome<std::optional<std::string>> SetAside(std::string_view key) override {
+        return real_->SetAside(key);
     }
     platform::Task<OrvaneLib::Outcome<bool>> DeleteAsync(std::string key,
                                                          OrvaneLib::WriteRevision revision) override {
