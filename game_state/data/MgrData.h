@@ -101,6 +101,11 @@ public:
     void SaveData_Friend();
     void SaveData_Book();
     void SaveData_Dispatch();
+    // --- Section loads at start-up: nothing before bStart. A section the record lacks gets its
+    // defaults (the book: one unclaimed entry per book page) and is saved. ---
+    void LoadData_Friend();
+    void LoadData_Book();
+    void LoadData_Dispatch();
 
     // A new survivor unique id: the whole seconds since 1970-01-01T08:00:00 UTC (a half second to the
     // even neighbour) plus a draw from 0 to 99, kept below 2^31 by wrapping. It is drawn again until no

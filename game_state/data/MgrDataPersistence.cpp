@@ -1,5 +1,7 @@
 #include "game_state/data/MgrData.h"
 
+#include "tables/playerbook_table.h"
+
 // The sections go to the save record from here once the record and its storage exist; until then each
 // save keeps only its gate, and what it does besides the record.
 
@@ -36,4 +38,28 @@ void MgrData::SaveData_Dispatch() {
     if (!bStart) {
         return;
     }
+}
+
+// Until the record exists no section is ever found, so each load sets its defaults.
+
+void MgrData::LoadData_Friend() {
+    if (!bStart) {
+        return;
+    }
+    SaveData_Friend();
+}
+
+void MgrData::LoadData_Book() {
+    if (!bStart) {
+        return;
+    }
+    listBookSubRewardInfo.assign(playerbook_table::Instance().Rows.size(), 0);
+    SaveData_Book();
+}
+
+void MgrData::LoadData_Dispatch() {
+    if (!bStart) {
+        return;
+    }
+    SaveData_Dispatch();
 }
