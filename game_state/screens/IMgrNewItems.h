@@ -13,4 +13,7 @@ public:
 
     // Recomputes the side-menu badges and the side menu's dot.
     virtual void Check_HiddenMenu() = 0;
+    // Shows or hides each building's upgrade badge: hidden while its construction runs or at its top
+    // level, otherwise shown when the player can pay the upgrade.
+    virtual void Check_UpgradeBuilding() = 0;
 };

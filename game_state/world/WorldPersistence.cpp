@@ -9,6 +9,7 @@
 #include "game_state/save/DataConverter.h"
 #include "game_state/save/DataLoader.h"
 #include "game_state/save/UserGameDataStore.h"
+#include "game_state/time/MgrTime.h"
 #include "game_state/tutorial/MgrTutorial.h"
 #include "game_state/world/World.h"
 #include "platform/Engine.h"
@@ -69,6 +70,9 @@ void World::InitializeData() {
         tutorial->LoadData_Tutorial();
     }
     InitData();
+    if (MgrTime* time = MgrTime::Instance()) {
+        time->InitData();
+    }
     if (MgrNetwork* network = MgrNetwork::Instance()) {
         network->NotifyDataInitialized();
     }
