@@ -77,6 +77,9 @@ protected:
     World& StartGame() {
         World& world = *World::Instance();
         world.bStart = true;
+        // An installation whose survivors' unique ids were renewed already: the first frame starts no
+        // renewal, whose save would otherwise land in the middle of the tests' counts.
+        engine_->preferences().SetInt("ResetUniqueID", 1);
         engine_->Step();
         world.InitializeData();
         return world;
