@@ -62,10 +62,11 @@ std::string WholeWithThousands(double whole) {
     return text;
 }
 
-// A number below 1000 with one decimal, a half rounding away from zero: "12.3".
+// One decimal, a half rounding away from zero, with "," between thousands: "12.3", and "1,000.0" for a
+// value just below 1000 that rounds up.
 std::string OneDecimal(double value) {
     const long long tenths = std::llround(value * 10.0);
-    return fmt::format("{}.{}", tenths / 10, tenths % 10);
+    return fmt::format("{}.{}", WholeWithThousands(static_cast<double>(tenths / 10)), tenths % 10);
 }
 
 }  // namespace

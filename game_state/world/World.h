@@ -153,6 +153,8 @@ public:
     // --- Battle results and scene changes ---
     // countEnermyKill = the kills, and they are added to the group's lifetime total. No mission report.
     void SetKillEnermy(int32_t _count);
+    // One more head-hit kill in the group's lifetime total, reported to the missions.
+    void AddVelkrastCount();
     // The survival day + 1, then SaveData.
     void IncreaseSurvialDay();
     // The experience the last battle earns, from countEnermyKill: the group's bonus rate, the team's

@@ -4,6 +4,7 @@
 
 #include "game_state/data/MgrData.h"
 #include "game_state/loading/GameManager.h"
+#include "game_state/missions/MgrMission.h"
 #include "game_state/skills/MgrSkill.h"
 #include "game_state/world/World.h"
 #include "platform/scene/Scene.h"
@@ -19,6 +20,10 @@ constexpr const char* kExpSkill = "9903";
 void World::SetKillEnermy(int32_t _count) {
     countEnermyKill = _count;
     groupInfo.totalCount_Kill += _count;
+}
+
+void World::AddVelkrastCount() {
+    MgrMission::Report(2, ++groupInfo.totalCount_Velkrast);
 }
 
 void World::IncreaseSurvialDay() {
