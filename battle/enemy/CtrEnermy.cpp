@@ -220,9 +220,7 @@ void CtrEnermy::InitData(int32_t _id, int32_t _level) {
 }
 
 void CtrEnermy::StartAiTick() {
-    if (aiTick_) {
-        CancelInvoke(aiTick_);
-    }
+    CancelAiTick();
     // The first decision is taken at once, not a frame later.
     UpdateMonsterAI();
     aiTick_ = InvokeRepeating([this] { UpdateMonsterAI(); }, 0.5f, 0.5f);

@@ -133,6 +133,9 @@ private:
     // Shield points from full health over the survivor's damage.
     float ShieldPoints() const;
     void StartAiTick();
+    void CancelAiTick();
+    // Dead and still: no moves, no attack, no damage, no zones, the agent stopped.
+    void StandDead();
     void TurnSkin(bool right);
     bool IsDyingKind() const { return id >= 3001 && id <= 3009; }
     void SetAnimatorBool(const char* name, bool value);

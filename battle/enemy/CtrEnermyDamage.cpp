@@ -209,14 +209,11 @@ void CtrEnermy::DieWith(const char* trigger) {
         animatorEnermy->SetTrigger(trigger);
     }
     StopAllCoroutines();
-    if (aiTick_) {
-        CancelInvoke(aiTick_);
-        aiTick_ = {};
-    }
+    CancelAiTick();
     StartCoroutine(ProcessDie());
 }
 
-platform::Routine CtrEnermy::ProcessDie() {
+void CtrEnermy::StandDead() {
     bMove = false;
     bAttack = false;
     bLoading = true;
@@ -227,6 +224,17 @@ platform::Routine CtrEnermy::ProcessDie() {
     if (agent.alive()) {
         agent->Stop();
     }
+}
+
+void CtrEnermy::CancelAiTick() {
+    if (aiTick_) {
+        CancelInvoke(aiTick_);
+        aiTick_ = {};
+    }
+}
+
+platform::Routine CtrEnermy::ProcessDie() {
+    StandDead();
     if (data.enermyType == 1) {
         const bool firstForm =
             changeData.alive() && changeData->objType01.alive() && changeData->objType01->activeSelf();
@@ -305,20 +313,8 @@ platform::Routine CtrEnermy::ChangeModeStartCo() {
 }
 
 void CtrEnermy::Die_SelfBomb() {
-    bMove = false;
-    bAttack = false;
-    bLoading = true;
-    bDie = true;
-    if (ctrHitZone.alive()) {
-        ctrHitZone->EnableHitZone(false);
-    }
-    if (aiTick_) {
-        CancelInvoke(aiTick_);
-        aiTick_ = {};
-    }
-    if (agent.alive()) {
-        agent->Stop();
-    }
+    StandDead();
+    CancelAiTick();
     PoolingSystem::DestroyAPS(gameObject());
 }
 
