@@ -1,6 +1,7 @@
 #include "battle/effects/CtrSound.h"
 
 #include "battle/pool/PoolingSystem.h"
+#include "game_state/world/World.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Wait.h"
 
@@ -8,6 +9,18 @@ void CtrSound::Awake() {
     myAudioSource = gameObject().GetComponent<platform::AudioSource>();
     if (platform::AudioSource* source = myAudioSource.get(); source != nullptr && source->clip()) {
         fDuration = source->clip()->length;
+    }
+}
+
+void CtrSound::PlayFromPool(std::string_view name) {
+    PoolingSystem* pool = PoolingSystem::Instance();
+    if (World::Instance()->isSOUNDmute || pool == nullptr) {
+        return;
+    }
+    if (platform::GameObject* sound = pool->InstantiateAPS(name)) {
+        if (CtrSound* ctrSound = sound->GetComponent<CtrSound>()) {
+            ctrSound->StartSound();
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Ref.h"
@@ -9,6 +11,9 @@
 // after exactly the clip's length of game time. The caller decides whether effect sounds are muted.
 class CtrSound : public platform::Behaviour {
 public:
+    // Takes the named sound from the pool and starts it, unless effect sounds are muted.
+    static void PlayFromPool(std::string_view name);
+
     void StartSound();
 
     // The clip's length, measured at creation.

@@ -420,3 +420,7 @@ void MgrEnermy::SetFinalWave_StageMode() {
     platform::Log::Info("[MgrEnermy] The change to wave " +
                         std::to_string(MgrData::Instance()->stageMode_Wave) + " is asked for");
 }
+
+void MgrEnermy::KillEnermy(CtrEnermy* /*_enermy*/) {
+    // The kill's booking (counters, waves, the list of live units) belongs to the spawning.
+}

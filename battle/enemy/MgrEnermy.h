@@ -89,6 +89,9 @@ public:
     // The charging bears, 4011 to 4019, which release flies.
     static bool CheckBearEnermy(int32_t _id);
 
+    // Books a unit's ordinary death.
+    void KillEnermy(CtrEnermy* _enermy);
+
     // The stage wave changes the next-wave gate calls.
     void SetSecondWave_StageMode();
     void SetFinalWave_StageMode();

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/content/EnermyContent.h"
 #include "battle/enemy/MgrEnermy.h"
 #include "battle/game/CountDown.h"
 #include "battle/game/CtrActionNext.h"
@@ -140,6 +141,7 @@ void BattleScenes::Register(platform::Engine& engine) {
 void BattleScenes::RegisterTemplates(platform::TemplateRegistry& templates) {
     templates.RegisterMissing(CtrGame::kArcadeGuide, &BuildArcadeGuide);
     BattlefieldContent::RegisterTemplates(templates);
+    EnermyContent::RegisterTemplates(templates);
 }
 
 void BattleScenes::Build(platform::Scene& /*scene*/, bool arcade) {
@@ -151,12 +153,17 @@ void BattleScenes::Build(platform::Scene& /*scene*/, bool arcade) {
 
     platform::GameObject& map = platform::GameObject::Create("CtrMap");
     BattlefieldContent::BuildMap(map, map.AddComponent<CtrMap>(), arcade);
-    platform::GameObject::Create("PoolingSystem").AddComponent<PoolingSystem>();
+    PoolingSystem& pool = platform::GameObject::Create("PoolingSystem").AddComponent<PoolingSystem>();
+    for (platform::TemplateRef& text : EnermyContent::TextTemplates()) {
+        pool.poolingItems.push_back({std::move(text), 0});
+    }
     platform::GameObject& survivor = platform::GameObject::Create("CtrPlayer");
     // The next-wave gate answers to this tag alone.
     survivor.tag("Player");
     CtrPlayer& player = survivor.AddComponent<CtrPlayer>();
     player.ctrPlayerAttack = survivor.AddComponent<CtrPlayerAttack>();
     platform::GameObject& enemies = platform::GameObject::Create("MgrEnermy");
-    BattlefieldContent::BuildEnemyManager(enemies, enemies.AddComponent<MgrEnermy>());
+    MgrEnermy& enemyManager = enemies.AddComponent<MgrEnermy>();
+    enemyManager.templateEnermys = EnermyContent::EnermyTemplates();
+    BattlefieldContent::BuildEnemyManager(enemies, enemyManager);
 }

@@ -102,8 +102,9 @@ std::string PlayerInfo::CheckString(double _num) {
     for (std::size_t i = 0; i < kCount; ++i) {
         const double limit = i + 1 < kCount ? kScales[i + 1].divisor : 1e36;
         if (_num < limit) {
+            // Grouped, so a value that rounds up to a thousand of its unit reads "1,000.0K".
             return platform::NumberText::Format(_num / kScales[i].divisor,
-                                                platform::NumberText::Pattern::Fixed1) +
+                                                platform::NumberText::Pattern::N1) +
                    kScales[i].suffix;
         }
     }

@@ -179,13 +179,16 @@ TEST(MgrEnermyRegistration, EachNameOnceWithTheFlyAfterABearAndEffectsFromTheirR
     EXPECT_EQ(pool.poolingItems.size(), before + 3) << "names without a template are only recorded";
 
     platform::LogCapture capture;
-    enemies.AddEffectItem("text_doublekill");
+    enemies.AddEffectItem("text_missing");
     enemies.AddEffectItem("text_test");
     enemies.AddEffectItem("text_test");
-    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "Effect/text_doublekill"));
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "Effect/text_missing"));
     ASSERT_EQ(pool.poolingItems.size(), before + 4);
     EXPECT_EQ(pool.poolingItems.back().template_.path, "Effect/text_test");
     EXPECT_EQ(enemies.listTemplate.size(), 23u);
+    // The streak banners are the battle's own resources.
+    enemies.AddEffectItem("text_doublekill");
+    EXPECT_EQ(pool.poolingItems.back().template_.path, "Effect/text_doublekill");
 }
 
 TEST(MgrEnermySpawnRoll, SideIntervalAndWeatherFollowTheirTablesInDrawOrder) {
