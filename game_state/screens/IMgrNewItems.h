@@ -13,4 +13,6 @@ public:
 
     // Recomputes the side-menu badges and the side menu's dot.
     virtual void Check_HiddenMenu() = 0;
+    // Shows or hides each building's upgrade badge from its level, its construction and the prices.
+    virtual void Check_UpgradeBuilding() = 0;
 };

@@ -136,6 +136,7 @@ TEST_F(SurvivorRules, ShortNumberTextsAcrossTheirThresholds) {
 class RecordingBadges : public platform::Behaviour, public IMgrNewItems {
 public:
     void Check_HiddenMenu() override { ++checks; }
+    void Check_UpgradeBuilding() override {}
     int checks = 0;
 };
 
