@@ -6,7 +6,7 @@
 //             ~/.local/share/campz)
 // --server    the game API server's base address in place of the shipped settings' (for example
 //             http://127.0.0.1:8710, the dev server's default); a bundle store the settings place on
-//             the shipped server moves with it
+//             the shipped server moves with it, and so do the arcade and publisher hosts
 // --remote-assets-demo
 //             runs the remote-asset examples against the bundle store instead of the boot
 // --target    what the app runs as (default: $CAMPZ_TARGET, else android): the services make that
@@ -23,6 +23,7 @@
 #include "camp/CampTemplates.h"
 #include "framework/OrvaneLibSettings.h"
 #include "framework_services/FrameworkServices.h"
+#include "game_state/network/GameServerSettings.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/device/BuildTarget.h"
@@ -38,6 +39,21 @@ constexpr const char* kUsage =
 void Report(const std::string& line) {
     std::printf("[campz] %s\n", line.c_str());
     std::fflush(stdout);
+}
+
+// The game's own hosts (the arcade's and the publisher's) moved to the server; false when their asset is
+// missing or unreadable.
+bool OverrideGameServers(platform::Engine& engine, const std::string& server) {
+    const std::string name(GameServerSettings::kResourceName);
+    const std::optional<std::string> shipped = engine.resources().LoadText(name);
+    std::optional<platform::Json> settings = shipped ? platform::JsonParse(*shipped) : std::nullopt;
+    if (!settings || !settings->is_object()) {
+        return false;
+    }
+    (*settings)["arcadeHost"] = server;
+    (*settings)["publisherHost"] = server;
+    engine.resources().AddText(name + ".json", platform::JsonDump(*settings));
+    return true;
 }
 
 // The shipped settings with the server's address replaced, put before the shipped asset; false when
@@ -61,7 +77,7 @@ bool OverrideServer(platform::Engine& engine, const std::string& server) {
     }
     (*settings)["OrvaneServerUrlLive"] = server;
     engine.resources().AddText(name + ".json", platform::JsonDump(*settings));
-    return true;
+    return OverrideGameServers(engine, server);
 }
 
 // The boot (or the demo), and a quit when it fails, so that the loop ends then too.

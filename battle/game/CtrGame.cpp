@@ -15,6 +15,7 @@
 #include "framework/interfaces/ILeaderboardManager.h"
 #include "game_state/data/MgrData.h"
 #include "game_state/loading/GameManager.h"
+#include "game_state/network/MgrNetwork.h"
 #include "game_state/resources/ResourcePool.h"
 #include "game_state/skills/MgrSkill.h"
 #include "game_state/sound/SoundList.h"
@@ -395,6 +396,9 @@ void CtrGame::BookArcadeDeath(int32_t kills) {
         }
     }
     ++world.arcadeInfo.countPlay;
+    if (MgrNetwork* network = MgrNetwork::Instance()) {
+        network->SendData_ArcadePlayRecord(score, *world.currentPlayerInfo);
+    }
     world.countEnermyKill = std::min(kills, kArcadeKillCap);
     world.PayBattleExp();
     world.SaveData();

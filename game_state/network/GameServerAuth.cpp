@@ -16,12 +16,18 @@ bool SameOrigin(std::string_view url, std::string_view baseUrl) {
 
 std::optional<std::string> GameServerBearerToken(std::string_view url) {
     const OrvaneLib::INetworkManager* network = OrvaneLib::Managers::Network();
-    const OrvaneLib::IAccountManager* account = OrvaneLib::Managers::Account();
-    if (network == nullptr || account == nullptr || !account->HasBearerToken()) {
+    if (network == nullptr) {
         return std::nullopt;
     }
-    const std::string baseUrl = network->BaseUrl();
-    if (baseUrl.empty() || !SameOrigin(url, baseUrl)) {
+    return BearerTokenForHost(url, network->BaseUrl());
+}
+
+std::optional<std::string> BearerTokenForHost(std::string_view url, std::string_view host) {
+    const OrvaneLib::IAccountManager* account = OrvaneLib::Managers::Account();
+    if (account == nullptr || !account->HasBearerToken()) {
+        return std::nullopt;
+    }
+    if (host.empty() || !SameOrigin(url, host)) {
         return std::nullopt;
     }
     std::string token = account->BearerToken();

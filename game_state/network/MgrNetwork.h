@@ -1,22 +1,85 @@
 #pragma once
 
 #include <any>
+#include <chrono>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/base/Singleton.h"
+#include "game_state/records/BannerData.h"
+#include "game_state/records/GiftBoxData.h"
+#include "game_state/records/PostData.h"
+#include "game_state/records/ServiceInfoData.h"
+#include "game_state/screens/IPopup_GiftBox.h"
+#include "game_state/screens/ScreenSlot.h"
+#include "platform/http/HttpRequest.h"
+#include "platform/http/HttpResponse.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
+#include "platform/text/Json.h"
+#include "platform/time/DateTime.h"
 
-// The game's own side of the save service on the game API server. So far it holds the gate of the
-// upload: whether the start-up load of all game state has run, and whether section saves may go to the
-// server at all (switched on by the login sync). A section save hands its section here; the whole save
-// is then rebuilt from the live state, written on the device and marked for the next upload, which
+class PlayerInfo;
+
+// The game's own requests past the framework's queue, and the device's identity on the game's side.
+//
+// Identity: the device identifier kept in the preference "UUID" (made once, upper-case 8-4-4-4-12), the
+// platform code and build number the publisher is told, and the arcade nickname, which is the group's
+// name (a random survivor's name when the group has none yet).
+//
+// Requests: each is a timed routine of this object over the engine's web requests, sent once, with no
+// retry and a 30-second limit on the whole exchange. The arcade host (play records and the daily and
+// season reward claims) is told the account's bearer token, and only that host is; the publisher's host
+// gets the service key in its query and no token. Both hosts are settings (GameServerSettings): https,
+// unless on the loopback address; a host that breaks this rule is never sent anything. Neither the key
+// nor an address carrying it is ever logged.
+//
+// Gift box: a claim opens a 5-second busy window of game time during which another claim does nothing;
+// GetGiftItem grants one gift by its code.
+//
+// Save gate: whether the start-up load of all game state has run, and whether section saves may go to
+// the server at all (switched on by the login sync). A section save hands its section here; the whole
+// save is then rebuilt from the live state, written on the device and marked for the next upload, which
 // UserGameDataStore sends. Game-wide singleton.
 class MgrNetwork : public OrvaneLib::Singleton<MgrNetwork> {
 public:
     static constexpr std::string_view kTypeName = "MgrNetwork";
+    static constexpr std::chrono::milliseconds kRequestTimeout{30'000};
+    // The most bullets one reward claim may pay.
+    static constexpr int32_t kMaxRewardItems = 1'000'000;
+    static constexpr float kGiftBusySeconds = 5.f;
+    static constexpr float kGiftToastHold = 4.f;
     // Least real time, in seconds, between two pushes of the server event log by section saves.
     static constexpr float EVENT_FLUSH_INTERVAL = 2.f;
 
+    // The publisher's service key (a setting; never logged).
+    const std::string& API_SERVICE_KEY() const { return serviceKey_; }
+
+    // The publisher's raw service reply; none until one arrived.
+    std::optional<platform::Json> serviceInfoJson;
+    std::string UUID = "None";
+    std::string strPlatform;
+    int32_t versionCode = 7;
+    // The nickname sent with arcade records: the group's name.
+    std::string strNickname;
+    bool bVuntoAccessToken = false;
+    std::vector<GiftBoxData> listGiftItem;
+    std::vector<PostData> listNewsItem;
+    ServiceInfoData serviceInfo;
+    std::vector<BannerData> listBanner;
+
+    // Gift box state: the busy window is open; the lobby's gift-box button clears bOpenGiftBox; the open
+    // popup registers itself; the entry being claimed.
+    bool bReceiveData = false;
+    bool bOpenGiftBox = false;
+    ScreenSlot<IPopup_GiftBox> popup_GiftBox;
+    platform::Ref<platform::GameObject> objGiftItem;
+
+    // Save gate.
     bool IsDataInitialized() const { return _isDataInitialized; }
     void IsDataInitialized(bool value) { _isDataInitialized = value; }
     bool IsAutoSaveReady() const { return _isAutoSaveReady; }
@@ -38,12 +101,105 @@ public:
     // cannot be converted.
     void _SaveToLocal();
 
+    // Identity.
+    // Names a nameless group ("None" or "") after a random survivor and saves; the nickname becomes the
+    // group's name. Then asks the platform's game service to sign the local user in.
+    void AuthenticateUser();
+    // The name of a uniformly drawn character row.
+    std::string RandomNickName() const;
+
+    // Arcade.
+    // After an arcade battle: sends the play record when the account holds a bearer token.
+    void SendData_ArcadePlayRecord(int32_t _score, const PlayerInfo& _playerInfo);
+    // POST "/api/arcade/record" {"score","character","grade","weapon","nickname"}; a reply object with
+    // "play_count" sets the day's plays.
+    platform::Routine GameAPIPost_ArcadePlayRecord(int32_t _score, int32_t _playerID, int32_t _playerGrade,
+                                                   int32_t _weaponType);
+    // The reward claims: nothing without a bearer token, while a claim of the kind runs, or while the
+    // reward is not claimable (its state is not 1).
+    void SendData_Reward_Day();
+    void SendData_Reward_Season();
+    // POST "/api/arcade/day_reward" or "/api/arcade/season_reward" with "{}". A reply
+    // {"status":"ok","item_count":n}, n a whole number from 0 to kMaxRewardItems, on a reward that is
+    // still claimable pays n bullets, saves, shows the toast and tells the panels; anything else changes
+    // nothing.
+    platform::Routine GameAPIPost_Reward_Day();
+    platform::Routine GameAPIPost_Reward_Season();
+    void SendArcadeInit() {}
+
+    // Publisher.
+    // The device's offset from UTC in whole seconds, as decimal text: the local clock read first, the UTC
+    // clock second.
+    std::string GetOffset() const;
+    // local - utc in seconds, truncated toward zero.
+    static std::string OffsetText(const platform::DateTime& local, const platform::DateTime& utc);
+    // GET "/velkrast/v1/service/init?key=&language=&platform=&build_number=": an "ok" reply sets the
+    // service switches, the cross-promotion and the banners.
+    platform::Routine GameAPIGet_Service();
+    // The publisher's code of a localisation language name; "ko_KR" for any other.
+    static std::string_view LanguageCode(std::string_view language);
+
+    // Gift box and news.
+    // Opens the busy window unless it is open, and remembers the entry unless one is remembered. The uid
+    // is not used.
+    void UseGiftItem(std::string _uid, platform::GameObject* _objItem);
+    // Grants one gift by its code (an unknown code grants nothing), drops the remembered entry from the
+    // list and the scene, and refreshes the lobby and the gift box popup.
+    void GetGiftItem(std::string _item_code, int32_t _itemCount);
+    void SetReceiveData(bool _receiveData);
+    void StartSendData();
+    platform::Routine CoSendPacket();
+    // Shows the lobby's news panel over its hidden main view, as the top popup.
+    void OpenPanelNews();
+    // Sets the boolean preference "bInviteMsg_Daily" when it is not set.
+    void SendReward_DailyMsg();
+
+    // Entry points the screens call that have no effect.
+    void SetInfo() {}
+    void SendServiceInit() {}
+    void RequestNewsData() {}
+    void PostboxItem_NoLoadingBar() {}
+    void SendGiftItem(std::string /*_itemCode*/, int32_t /*_itemCount*/, int16_t /*_itemExpireDay*/,
+                      std::string /*_message*/) {}
+    void SendGiftItem_Friend(std::string /*_friendUUID*/, std::string /*_itemCode*/, int32_t /*_itemCount*/,
+                             int16_t /*_itemExpireDay*/, std::string /*_message*/) {}
+
+protected:
+    // The device identifier and the settings.
+    void Awake() override;
+    // The platform sign-in.
+    void Start() override;
+
 private:
+    enum class RewardKind { Day, Season };
+
+    // The request on its way out: nothing when the host breaks the transport rule.
+    static std::optional<platform::HttpRequest> ArcadePost(const std::string& host, std::string_view path,
+                                                           std::string body);
+    // Sends the request and waits for its end on the frame loop; the response goes to *response.
+    platform::Routine Exchange(platform::HttpRequest request, platform::HttpResponse* response);
+    void SendRewardClaim(RewardKind kind);
+    bool& ClaimRunning(RewardKind kind) {
+        return kind == RewardKind::Day ? dayClaimRunning_ : seasonClaimRunning_;
+    }
+    platform::Routine ClaimReward(RewardKind kind);
+    // Whether the reply pays, and how much.
+    std::optional<int32_t> RewardPaid(RewardKind kind, const platform::HttpResponse& response) const;
+    void PayReward(RewardKind kind, int32_t count);
+    void ApplyServiceReply(const platform::Json& reply);
     static bool HasBearerToken();
+    // The lobby's loading indicator, when the lobby exists.
+    static void LobbyLoading(bool isLoading);
 
     bool _isDataInitialized = false;
     bool _isAutoSaveReady = false;
     bool _isSavingToLocal = false;
     // Real time since the app's start, in seconds, of the last event-log push.
     float _lastEventFlushTime = 0.f;
+    std::string arcadeHost_;
+    std::string publisherHost_;
+    std::string serviceKey_;
+    bool dayClaimRunning_ = false;
+    bool seasonClaimRunning_ = false;
+    platform::RoutineHandle sendPacket_;
 };

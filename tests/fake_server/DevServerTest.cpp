@@ -75,6 +75,8 @@ protected:
     campz::test::TempDir dir;
 };
 
+constexpr const char* kPlayRecord = R"({"score":10,"character":1,"grade":1,"weapon":0,"nickname":"Kim"})";
+
 TEST_F(DevServerRules, EveryRouteButSignInAndTheClockWantsATokenItIssued) {
     const auto server = Start();
     const std::string token = SignIn(*server, "device-1").second;
@@ -94,6 +96,9 @@ TEST_F(DevServerRules, EveryRouteButSignInAndTheClockWantsATokenItIssued) {
         {"GET", "/api/received-mails", ""},
         {"GET", "/api/received-mail-count", ""},
         {"PUT", "/api/received-mails/11", ""},
+        {"POST", "/api/arcade/record", kPlayRecord},
+        {"POST", "/api/arcade/day_reward", "{}"},
+        {"POST", "/api/arcade/season_reward", "{}"},
         // Last: moving to the linked account gives it a new token.
         {"POST", "/api/switch-to-provider", R"({"old_account_key":"g-1","provider_type":"GOOGLE"})"},
     };
@@ -184,6 +189,34 @@ TEST_F(DevServerRules, ARestartKeepsTheAccountsTheirSavesAndTokensInAnOwnerOnlyF
     EXPECT_EQ((*Send(*restarted, "GET", "/api/user-data", token).body)["result"]["data"], R"({"level":3})");
     // The next account counts on from the kept ones.
     EXPECT_NE(SignIn(*restarted, "device-2").first, uid);
+}
+
+TEST_F(DevServerRules, TheArcadesCountsSurviveARestartAndThePublishersServiceWantsOnlyAWellFormedKey) {
+    std::string token;
+    {
+        const auto server = Start();
+        token = SignIn(*server, "device-1").second;
+        EXPECT_EQ((*Send(*server, "POST", "/api/arcade/record", token, kPlayRecord).body)["play_count"], 1);
+        const Reply day = Send(*server, "POST", "/api/arcade/day_reward", token, "{}");
+        EXPECT_EQ((*day.body)["status"], "ok");
+        EXPECT_EQ((*day.body)["item_count"], 30);
+        EXPECT_EQ((*Send(*server, "POST", "/api/arcade/season_reward", token, "{}").body)["status"], "ok");
+        EXPECT_EQ(Send(*server, "POST", "/api/arcade/record", token, R"({"score":"x"})").status, 400);
+    }
+    const auto restarted = Start();
+    EXPECT_EQ((*Send(*restarted, "POST", "/api/arcade/record", token, kPlayRecord).body)["play_count"], 2);
+    EXPECT_EQ((*Send(*restarted, "POST", "/api/arcade/day_reward", token, "{}").body)["status"],
+              "already_received");
+    EXPECT_EQ((*Send(*restarted, "POST", "/api/arcade/season_reward", token, "{}").body)["status"],
+              "already_received");
+
+    const std::string service = "/velkrast/v1/service/init?language=ko_KR&platform=AOS&build_number=97&key=";
+    const Reply ok = Send(*restarted, "GET", service + "5f3c1a9e7b2d4c6e8a0b1d3f5e7c9a2b");
+    ASSERT_EQ(ok.status, 200);
+    EXPECT_EQ((*ok.body)["status"], "ok");
+    EXPECT_TRUE((*ok.body)["crosspromotion"].is_null());
+    EXPECT_TRUE((*ok.body)["banner"].empty());
+    EXPECT_EQ((*Send(*restarted, "GET", service + "not-a-key").body)["status"], "invalid_key");
 }
 
 TEST_F(DevServerRules, AStateFileThatDoesNotReadIsMovedAsideAndTheServerStartsEmpty) {

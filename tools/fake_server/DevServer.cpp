@@ -6,6 +6,7 @@
 
 #include "platform/random/Guid.h"
 #include "tools/fake_server/FakeAccountRoutes.h"
+#include "tools/fake_server/FakeArcadeRoutes.h"
 #include "tools/fake_server/FakeBundleStoreRoute.h"
 #include "tools/fake_server/FakeMailRoutes.h"
 #include "tools/fake_server/FakeTimestampRoute.h"
@@ -45,14 +46,17 @@ DevServer::DevServer(Options options)
     AddTimestampRoute(routes_, &UnixNow);
     userData_.AddTo(routes_);
     AddMailRoutes(routes_, mailBox_);
-    std::function<bool(const FakeRequest&)> bundleStore;
-    if (!options_.bundlesPath.empty()) {
+    AddArcadeRoutes(routes_, book_, &UnixNow);
+    AddPublisherServiceRoute(routes_);
+    const bool bundleStore = !options_.bundlesPath.empty();
+    if (bundleStore) {
         AddBundleStoreRoute(routes_, std::string(kBundleStorePrefix), options_.bundlesPath);
-        bundleStore = [](const FakeRequest& request) {
-            return IsBundleStoreRequest(request, kBundleStorePrefix);
-        };
     }
-    RequireKnownToken(routes_, book_, std::move(bundleStore));
+    // The publisher's service request carries its key, not a token; the bundle store asks neither.
+    RequireKnownToken(routes_, book_, [bundleStore](const FakeRequest& request) {
+        return IsPublisherServiceRequest(request) ||
+               (bundleStore && IsBundleStoreRequest(request, kBundleStorePrefix));
+    });
     server_ = std::make_unique<LoopbackServer>([this](const FakeRequest& request) { return Serve(request); },
                                                LoopbackServer::Options{options_.port, kMaxBodyBytes});
 }

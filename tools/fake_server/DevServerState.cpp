@@ -17,7 +17,8 @@ struct DevServerStateFile {
 };
 
 CAMPZ_JSON_RECORD(FakeAccountBook::Account, uid, accountKey, linkedKeys, providerType, platform, token, name,
-                  nameUpdatedCount, channelId, channelName, gameData, gameDataUpdatedAt)
+                  nameUpdatedCount, channelId, channelName, gameData, gameDataUpdatedAt, arcadePlayDay,
+                  arcadePlayCount, arcadeDayRewardDay, arcadeSeasonRewardSeason)
 CAMPZ_JSON_RECORD(DevServerStateFile, version, accounts)
 
 DevServerState::DevServerState(std::filesystem::path path) : path_(std::move(path)) {}

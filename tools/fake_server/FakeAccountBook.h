@@ -32,6 +32,12 @@ public:
         // none.
         std::string gameData;
         std::string gameDataUpdatedAt;
+        // The arcade's counts: the plays of one UTC day (days since 1970-01-01), and the UTC day and
+        // the season of the last daily and season reward claims; -1 for none.
+        std::int64_t arcadePlayDay = -1;
+        std::int32_t arcadePlayCount = 0;
+        std::int64_t arcadeDayRewardDay = -1;
+        std::int64_t arcadeSeasonRewardSeason = -1;
     };
 
     // Tokens come from `newToken`, by default "token-1", "token-2", …

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "game_state/data/MgrData.h"
 #include "game_state/skills/MgrSkill.h"
 #include "game_state/world/World.h"
+#include "platform/http/ScriptedHttpTransport.h"
+#include "platform/http/WebRequestService.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/time/Time.h"
@@ -317,12 +320,23 @@ TEST(CtrGameEndings, ArcadeDeathBooksPerTheTable) {
         context.mode = BattleMode_Type::ArcadeMode;
         context.bearerToken = c.token;
         BattleDriver driver(context, 1);
+        const auto transport = std::make_shared<platform::ScriptedHttpTransport>();
+        platform::WebRequestService::Current().UseTransport(transport);
+        driver.engine().resources().AddText("GameServerSettings.json",
+                                            R"({"arcadeHost":"http://127.0.0.1:1"})");
         Start(driver);
         driver.enemies()->countEnermyKill = 150;
         driver.player()->ctrPlayerAttack->scoreArcade = c.score;
         driver.game()->GameFail();
         ASSERT_TRUE(driver.RunUntilLogged("scene Lobby Arcade"));
         EXPECT_EQ(driver.Lines("leaderboard").size(), c.best != nullptr ? 1u : 0u) << c.score << c.token;
+        // The play record goes out with every death while signed in, a beaten best or not.
+        const std::vector<platform::HttpRequest> records =
+            transport->SentTo(platform::HttpMethod::Post, "/api/arcade/record");
+        ASSERT_EQ(records.size(), c.token ? 1u : 0u) << c.score;
+        if (c.token) {
+            EXPECT_NE(records[0].body.find("\"score\":" + std::to_string(c.score)), std::string::npos);
+        }
         EXPECT_EQ(driver.Lines("loading screen on").size(), 1u);
         const std::string best = std::to_string(std::max(c.score, 100));
         EXPECT_EQ(

@@ -82,6 +82,9 @@ protected:
         engine_->preferences().SetInt("ResetUniqueID", 1);
         engine_->Step();
         world.InitializeData();
+        // The game network object, made by the load, names a nameless group and saves at its first
+        // frame: let that land before the tests change the save behind the live state.
+        engine_->Step();
         return world;
     }
     UserGameDataStore& store() { return *UserGameDataStore::Instance(); }
