@@ -217,6 +217,11 @@ bool UserGameDataStore::ApplyLegacySaves() {
     if (world == nullptr || data == nullptr || missions == nullptr || tutorial == nullptr) {
         return false;
     }
+    // A reader whose owner's gate is still closed reads nothing, and the texts would then be deleted
+    // unread: the migration waits for a start-up in which every owner is open.
+    if (!world->bStart || !data->bStart || !missions->bStart || !tutorial->bStart) {
+        return false;
+    }
     // Every text is read and checked before any owner changes, so one that fails leaves them all as
     // they were. The achievements start at level 0 before the mission text is applied over them.
     const std::vector<std::optional<LegacyApply>> steps = {

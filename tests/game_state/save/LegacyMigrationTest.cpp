@@ -204,6 +204,25 @@ TEST_F(LegacyMigration, AnOldInstallationBecomesTheSaveRecordWrittenBeforeItsTex
     EXPECT_EQ(again.CountWater(), 100);
 }
 
+TEST_F(LegacyMigration, BeforeEveryOwnerIsOpenNothingIsConvertedAndNoTextIsLost) {
+    StartApp();
+    for (const auto& [key, text] : OldInstallation()) {
+        engine().preferences().SetString(key, text);
+    }
+    // The title has set its gate, but World's first frame, which opens the managers', has not run.
+    World::Instance()->bStart = true;
+    MgrData::Instance();
+    MgrMission::Instance();
+    MgrTutorial::Instance();
+    const std::string before = LiveRecord();
+    EXPECT_FALSE(store().TryMigrateFromLegacy());
+    EXPECT_EQ(LiveRecord(), before);
+    for (const char* key : kLegacyKeys) {
+        EXPECT_TRUE(engine().preferences().HasKey(key)) << key;
+    }
+    EXPECT_EQ(engine().preferences().GetInt("__user_game_data_migrated__"), 0);
+}
+
 TEST_F(LegacyMigration, AnyTextThatFailsKeepsEveryTextAndEveryOwnerAndStartUpLoadsTheDevice) {
     struct Case {
         const char* name;
