@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "game_state/records/FriendData.h"
 #include "game_state/records/MapItemInfo.h"
 #include "game_state/records/MissionProcessInfo.h"
+#include "game_state/save/LegacyText.h"
 #include "platform/events/ReactiveProperty.h"
 
 class mapRow;
@@ -22,7 +24,8 @@ class promote_recipeRow;
 // one-time flags; with the fixed upgrade-shop prices, the camp and shop price formulas, new survivor
 // unique ids and look-ups into the map, map_help_reward and promote_recipe tables. Game-wide singleton;
 // its files: MgrData.cpp (maps, stages, look-ups, unique ids), MgrDataPrices.cpp, MgrDataDispatch.cpp
-// (dispatch offers and the book), MgrDataPersistence.cpp (the section saves and loads).
+// (dispatch offers and the book), MgrDataPersistence.cpp (the section saves and loads), MgrDataLegacy.cpp
+// (the older per-section texts).
 //
 // Draws go through the engine's random source. The table look-ups give the row itself or null.
 class MgrData : public OrvaneLib::Singleton<MgrData> {
@@ -111,6 +114,22 @@ public:
     // with all of them at 0.
     void LoadData_Book();
     void LoadData_Dispatch();
+
+    // --- The older per-section texts, read once by the migration: nothing before bStart. Each reads and
+    // checks its whole text first and returns false, changing nothing, when the text does not read, a value
+    // has the wrong kind, a map lacks its id or weapon type, or a count is above its bound (maps: the map
+    // table's rows; offers 10; an offer's survivors 9; gift ids 5). Prepare gives what applying the checked
+    // text does, LoadData reads and applies ---
+    bool LoadData_Map_Legacy();
+    bool LoadData_Dispatch_Legacy();
+    bool LoadData_Book_Legacy();
+    bool LoadData_Friend_Legacy();
+    bool LoadData_InAppPurchase_Legacy();
+    std::optional<LegacyApply> PrepareData_Map_Legacy();
+    std::optional<LegacyApply> PrepareData_Dispatch_Legacy();
+    std::optional<LegacyApply> PrepareData_Book_Legacy();
+    std::optional<LegacyApply> PrepareData_Friend_Legacy();
+    std::optional<LegacyApply> PrepareData_InAppPurchase_Legacy();
 
     // A new survivor unique id: the whole seconds since 1970-01-01T08:00:00 UTC (a half second to the
     // even neighbour) plus a draw from 0 to 99, kept below 2^31 by wrapping. It is drawn again until no

@@ -299,3 +299,34 @@ void MgrMission::Report(int32_t id, int32_t count) {
         missions->UpdateMissionData(id, count);
     }
 }
+
+bool MgrMission::LoadData_Mission_Legacy() {
+    return RunLegacy(PrepareData_Mission_Legacy());
+}
+
+std::optional<LegacyApply> MgrMission::PrepareData_Mission_Legacy() {
+    LegacyText text = LegacyText::Load("jsonString_Mission");
+    if (!bStart || text.empty()) {
+        return NoLegacyChange();
+    }
+    std::vector<MissionProcessInfo> groups;
+    for (int32_t id = 0; id < kGroupCount; ++id) {
+        groups.push_back(MissionProcessInfo{
+            id, text.Int(LegacyText::Key("listMissionInfo_", id, "_level")).value_or(0), 0});
+    }
+    std::vector<MissionProcessInfo> daily;
+    for (int32_t i = 0; i < 2; ++i) {
+        const std::string prefix = LegacyText::Key("listDailyMissionInfo_", i);
+        daily.push_back(MissionProcessInfo{text.Int(prefix + "_id").value_or(0),
+                                           text.Int(prefix + "_level").value_or(0),
+                                           text.Int(prefix + "_stateMission").value_or(0)});
+    }
+    if (text.failed()) {
+        return std::nullopt;
+    }
+    return LegacyApply([this, groups = std::move(groups), daily = std::move(daily)] {
+        listMissionInfo = groups;
+        listDailyMissionInfo = daily;
+        LoadDailyMission();
+    });
+}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game_state/missions/DailyMissionData.h"
 #include "game_state/missions/MissionCurrentData.h"
 #include "game_state/records/MissionProcessInfo.h"
+#include "game_state/save/LegacyText.h"
 
 // The achievements and the daily missions. Achievements: 26 groups of five levels, whose targets are the
 // mission_table rows "Mission_<group>_<level>"; reaching a target shows a notice once, and the missions
@@ -60,6 +62,13 @@ public:
     // new daily missions and saves. It does not rebuild listMission (SetData does).
     void SaveData_Mission();
     void LoadData_Mission();
+
+    // The older text "jsonString_Mission", read once by the migration after InitMissionInfo: the 26
+    // achievement levels and the two daily entries (absent keys 0), then today's missions from them.
+    // False, changing nothing, when the text does not read or a value is not a whole number; "empty"
+    // changes nothing. Nothing before bStart. Prepare gives what applying the checked text does.
+    bool LoadData_Mission_Legacy();
+    std::optional<LegacyApply> PrepareData_Mission_Legacy();
 
     // UpdateMissionData on the manager (made on first use); nothing while the app is not playing.
     static void Report(int32_t id, int32_t count);

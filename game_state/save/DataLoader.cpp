@@ -314,12 +314,7 @@ void DataLoader::ApplyTutorialData(const std::optional<GameData::TutorialData>& 
     t.indexTutorial_Upgrade = data->indexTutorial_Upgrade;
     t.stateUpgrade = data->stateUpgrade;
     t.stateLevelUp = data->stateLevelUp;
-    t.bEnableButton_Survivor = t.stateButton_Survivor != 0;
-    t.bEnableButton_Store = t.stateButton_Store != 0;
-    // The arcade button is on after any load, whatever was saved.
-    t.bEnableButton_Arcade = true;
-    t.bEnableButton_BookList = t.stateButton_BookList != 0;
-    t.bEnableButton_Dispatch = t.stateButton_Dispatch != 0;
+    t.ShowUnlockedButtons();
     if (ILobby_ResourceDataLink* lobby = ILobby_ResourceDataLink::slot.get()) {
         lobby->SetLobbyButton();
     }

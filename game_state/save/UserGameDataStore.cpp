@@ -1,5 +1,7 @@
 #include "game_state/save/UserGameDataStore.h"
 
+#include <algorithm>
+#include <array>
 #include <exception>
 #include <utility>
 
@@ -11,8 +13,11 @@
 #include "framework/interfaces/INetworkManager.h"
 #include "framework/network/AwaitReply.h"
 #include "framework/network/NetworkModel.h"
+#include "game_state/data/MgrData.h"
+#include "game_state/missions/MgrMission.h"
 #include "game_state/network/MgrNetwork.h"
 #include "game_state/save/DataConverter.h"
+#include "game_state/tutorial/MgrTutorial.h"
 #include "game_state/world/World.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -32,6 +37,10 @@ constexpr std::string_view kTag = "[UserGameDataStore] ";
 // Keys of the older per-section saves; any of the first two means there is something to convert.
 constexpr std::string_view kLegacyWorldKey = "jsonString";
 constexpr std::string_view kLegacyMapKey = "jsonString_Map";
+// Every text of the older per-section saves, deleted once their record is written.
+constexpr std::array<std::string_view, 8> kLegacyKeys = {
+    kLegacyWorldKey,       "jsonString_InAppPurchase", kLegacyMapKey,     "jsonString_Mission",
+    "jsonString_Tutorial", "jsonString_Friend",        "jsonString_Book", "jsonString_Dispatch"};
 
 platform::Preferences& Prefs() {
     return platform::Engine::Current().preferences();
@@ -200,6 +209,41 @@ bool UserGameDataStore::LoadLocal() {
     }
 }
 
+bool UserGameDataStore::ApplyLegacySaves() {
+    World* world = World::Instance();
+    MgrData* data = MgrData::Instance();
+    MgrMission* missions = MgrMission::Instance();
+    MgrTutorial* tutorial = MgrTutorial::Instance();
+    if (world == nullptr || data == nullptr || missions == nullptr || tutorial == nullptr) {
+        return false;
+    }
+    // A reader whose owner's gate is still closed reads nothing, and the texts would then be deleted
+    // unread: the migration waits for a start-up in which every owner is open.
+    if (!world->bStart || !data->bStart || !missions->bStart || !tutorial->bStart) {
+        return false;
+    }
+    // Every text is read and checked before any owner changes, so one that fails leaves them all as
+    // they were. The achievements start at level 0 before the mission text is applied over them.
+    const std::vector<std::optional<LegacyApply>> steps = {
+        world->PrepareData_Legacy(),
+        data->PrepareData_InAppPurchase_Legacy(),
+        data->PrepareData_Map_Legacy(),
+        data->PrepareData_Friend_Legacy(),
+        data->PrepareData_Book_Legacy(),
+        data->PrepareData_Dispatch_Legacy(),
+        LegacyApply([missions] { missions->InitMissionInfo(); }),
+        missions->PrepareData_Mission_Legacy(),
+        tutorial->PrepareData_Tutorial_Legacy(),
+    };
+    if (!std::all_of(steps.begin(), steps.end(), [](const auto& step) { return step.has_value(); })) {
+        return false;
+    }
+    for (const std::optional<LegacyApply>& step : steps) {
+        RunLegacy(step);
+    }
+    return true;
+}
+
 bool UserGameDataStore::TryMigrateFromLegacy() {
     platform::Preferences& preferences = Prefs();
     if (OrvaneLib::IDataStoreManager* dataStore = Managers::DataStore()) {
@@ -237,10 +281,30 @@ bool UserGameDataStore::TryMigrateFromLegacy() {
         preferences.Save();
         return false;
     }
-    // The older per-section saves are converted by their own readers, which are not part of the game
-    // yet: their keys and the migration flag stay as they are until then.
-    platform::Log::Warning(std::string(kTag) + "an older per-section save is there and was not converted");
-    return false;
+    if (!ApplyLegacySaves()) {
+        platform::Log::Warning(std::string(kTag) + "an older per-section save does not read; it is kept");
+        return false;
+    }
+    std::optional<UserGameData> record = DataConverter::CreateUserGameData();
+    if (!record) {
+        return false;
+    }
+    Current = std::move(record);
+    if (OrvaneLib::IDataStoreManager* dataStore = Managers::DataStore()) {
+        dataStore->Save(KEY_USER_GAME_DATA, Current, true, false);
+    } else {
+        preferences.SetString(KEY_USER_GAME_DATA, platform::JsonEncodeText(Current));
+        if (!preferences.Save()) {
+            return false;
+        }
+    }
+    // Only once the record is written: a migration cut short finds the older texts again next time.
+    for (const std::string_view key : kLegacyKeys) {
+        preferences.DeleteKey(key);
+    }
+    preferences.SetInt(KEY_MIGRATION_DONE, 1);
+    preferences.Save();
+    return true;
 }
 
 bool UserGameDataStore::_IsSaveReady() {

@@ -80,7 +80,9 @@ public:
     // as it was, when there is none, it is null, or it does not read (then it is put aside).
     bool LoadLocal();
     // Once per start, before the first load: moves a save of the preferences era into the data store
-    // and settles the migration flag. True only once older per-section saves were converted.
+    // and settles the migration flag. Older per-section texts are read into the live owners, the record
+    // built from them becomes Current and is written at once, and only then are the texts deleted and the
+    // flag set: true. A text that does not read leaves every owner and every text as it was: false.
     bool TryMigrateFromLegacy();
 
     // Uploads now with "periodic", dirty or not, when uploads are possible.
@@ -132,6 +134,9 @@ protected:
 private:
     using Self = platform::Ref<UserGameDataStore>;
 
+    // Reads every older text into its owner, all checked before any is applied: false, with nothing
+    // changed, when one fails.
+    static bool ApplyLegacySaves();
     // SaveToServerAuto of the server API with the section, when it exists and auto-save is ready.
     static void HandToServer(std::string cursorKey, std::any section);
     // Builds one upload from the live state and posts it; the outcome comes with the reply.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "framework/base/Singleton.h"
+#include "game_state/save/LegacyText.h"
 
 // The tutorial's state: the steps done, the lobby buttons unlocked and the switches that show them, and
 // the upgrade part's progress. It lives with the game state because the save carries it; the tutorial's
@@ -17,6 +19,14 @@ public:
     // when the save has none, starts a new game's tutorial (only arcade unlocked and shown) and saves it.
     void SaveData_Tutorial();
     void LoadData_Tutorial();
+
+    // The older text "jsonString_Tutorial", read once by the migration: nothing before bStart; otherwise
+    // the state is marked loaded and each of the ten saved fields present is taken (the others keep their
+    // values), and the shown buttons follow from it, arcade always; "empty" gives a new game's tutorial,
+    // not saved. False, changing nothing, when the text does not read or a value is not a whole number.
+    // Prepare gives what applying the checked text does.
+    bool LoadData_Tutorial_Legacy();
+    std::optional<LegacyApply> PrepareData_Tutorial_Legacy();
 
     // --- Fields, in their declared order ---
     // Start-up gate, set by World's first frame: without it nothing is saved or loaded.
@@ -46,4 +56,11 @@ public:
     bool bEnableButton_Dispatch = true;
     // The state was loaded in this run.
     bool bLoadData = false;
+
+    // The shown buttons from the unlock states, as every load derives them: arcade always.
+    void ShowUnlockedButtons();
+
+private:
+    // A new game's tutorial: only arcade unlocked and shown.
+    void SetNewGameState();
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game_state/records/ArcadeInfo.h"
 #include "game_state/records/PlayerGroupInfo.h"
 #include "game_state/records/PlayerInfo.h"
+#include "game_state/save/LegacyText.h"
 #include "game_state/world/BattleMode_Type.h"
 #include "platform/events/Event.h"
 #include "platform/events/ReactiveProperty.h"
@@ -36,8 +38,8 @@ struct PlayerData;
 // Game-wide singleton; its files: World.cpp (state, properties, the currency log, life cycle),
 // WorldPlayerList.cpp (the survivor list), WorldDayCycle.cpp (the day, the night's upkeep and the camp's
 // forecasts), WorldOperations.cpp (upgrades, battle counters, scene changes, the unique-id renewal),
-// WorldBattle.cpp (a battle's experience, paid once), WorldPersistence.cpp (saving, loading and the app's
-// states).
+// WorldBattle.cpp (a battle's experience, paid once), WorldLegacy.cpp (the older one-text save),
+// WorldPersistence.cpp (saving, loading and the app's states).
 class World : public OrvaneLib::Singleton<World> {
 public:
     static constexpr std::string_view kTypeName = "World";
@@ -170,6 +172,18 @@ public:
     void InitData();
     // Brings the group level in line with the level table after a load: at most one level is gained.
     void SetSurvialDay();
+
+    // --- The older one-text save "jsonString", read once by the migration ---
+    // Reads it into the live state: survivors and candidates through AddPlayer and AddSearchPlayer, the
+    // currencies with the currency log off. False, with nothing changed, when the text does not read, a
+    // value has the wrong kind, a required key is missing or a list count is above 100; "empty" changes
+    // nothing. Nothing before start-up.
+    bool LoadData_Legacy();
+    // The text read and checked whole, and what applying it does.
+    std::optional<LegacyApply> PrepareData_Legacy();
+    // Writes the live state in that form under "jsonString" (an owned survivor without a unique id gets
+    // one first). Nothing before start-up or during a wipe.
+    void SaveData_Legacy();
 
     // --- Saving ---
     // Saves the world section; nothing before start-up, before the state is initialised or during a wipe.
@@ -439,6 +453,10 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    // One whole-number key of the older save and the value it names.
+    struct LegacyKey;
+    static const std::vector<LegacyKey>& LegacyKeys();
+
     static void SetMirrored(platform::ReactiveProperty<int32_t>& mirror, int32_t& field, int32_t value) {
         mirror.Value(value);
         field = value;
