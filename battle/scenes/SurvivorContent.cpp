@@ -38,6 +38,8 @@ constexpr float kCameraZ = -10.f;
 constexpr float kFollowHalfWidth = 6.f;
 constexpr float kFollowHalfHeight = 1.5f;
 constexpr float kSurvivorRadius = 0.3f;
+// On the ground, where the stage waves set the survivor down too.
+constexpr platform::Vector3 kSurvivorStart{0.f, -2.f, -2.f};
 constexpr int kGaugeBars = 4;
 constexpr int kRainSortingOrder = 0;
 
@@ -284,6 +286,7 @@ platform::GameObject& SurvivorContent::BuildSurvivor(platform::GameObject& gameR
     platform::GameObject& survivor = platform::GameObject::Create("CtrPlayer");
     // The next-wave gate and the enemies' attack areas answer to this tag alone.
     survivor.tag("Player");
+    survivor.transform().position(kSurvivorStart);
     platform::CircleCollider2D& body = survivor.AddComponent<platform::CircleCollider2D>();
     body.radius = kSurvivorRadius;
     body.isTrigger = true;
