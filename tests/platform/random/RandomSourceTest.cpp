@@ -13,6 +13,7 @@ namespace {
 using platform::RandomSource;
 using platform::ScriptedRandom;
 using platform::Vector2;
+using platform::Vector3;
 
 // One draw of every kind, so sequences can be compared kind by kind.
 struct Draws {
