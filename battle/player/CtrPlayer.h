@@ -1,29 +1,139 @@
 #pragma once
 
-#include "battle/player/CtrPlayerAttack.h"
-#include "platform/scene/Behaviour.h"
-#include "platform/scene/Ref.h"
+#include <cstdint>
 
-// The fielded survivor of a battle scene, one per scene. Here only the flags the scene controller reads
-// and writes; the survivor's movement, items and damage fill in the rest.
+#include "battle/player/CtrPlayerAttack.h"
+#include "battle/player/PlayerData.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/SkeletonAnimation.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/Transform.h"
+
+class CtrEnermy;
+class ShakeCamera;
+class ViewPlayer;
+
+// The fielded survivor of a search, stage or arcade battle, one per scene: its stats from the character
+// and weapon tables and its record, the battle items it brings, health counted in hits, walking from the
+// keys and the on-screen joystick with facing and back-pedalling, the roll, the fire, release and reload
+// entries of the HUD, knife defence, and its death, which hands over to the scene controller.
+//
+// It applies no bounds to its own motion: the scene keeps it inside the walkable area.
 class CtrPlayer : public platform::Behaviour {
 public:
+    static constexpr const char* kDeadSound = "play_common_sfx_playerdead";
+    static constexpr const char* kJoystickName = "Joystick";
+    static constexpr int32_t kItemCount = 8;
+    // Animator parameter ids.
+    static constexpr int32_t MoveBack = platform::Animator::StringToHash("MoveBack");
+    static constexpr int32_t MoveSpeed = platform::Animator::StringToHash("MoveSpeed");
+    static constexpr int32_t Move = platform::Animator::StringToHash("Move");
+    static constexpr int32_t Roll = platform::Animator::StringToHash("Roll");
+    static constexpr int32_t AttackSpeed = platform::Animator::StringToHash("AttackSpeed");
+    static constexpr int32_t Die = platform::Animator::StringToHash("Die");
+
     // The scene's survivor, or null.
     static CtrPlayer* Instance() { return instance_.get(); }
 
-    // Dead: the pause does nothing.
-    bool bDie = false;
-    // Held still: no moving or shooting.
-    bool bLock = false;
-    // Firing special bullets.
+    void InitData();
+    void InitData_Arcade();
+    void GetDataFromDB(int32_t _id);
+    void GetBattleItemInfo();
+    void SetBattleItem(int32_t _id);
+
+    void PlayerMove(platform::Vector2 _dir);
+    void PlayerMoveEnd();
+    void HandleKeyboardInput();
+    void HandleJoystickInput();
+    bool HasKeyboardInput() const;
+    bool HasJoystickInput() const;
+
+    void PlayerRoll();
+    void RollEnd();
+    void PlayerAttack();
+    void OnPressFire();
+    void OnUpFire();
+    void ClickReload();
+
+    // Every hit costs one, whatever the damage.
+    void PlayerDamage(float _damage);
+    void DefenceKnife(float _damage, CtrEnermy& _enermy);
+    void CameraShaking();
+    void AddSpeedRate(float _rate) { fSpeed = fOriginSpeed * _rate; }
+
+    // --- Fields, in their declared order ---
+    PlayerData data;
+    // Lower body: movement, roll, death. Upper body: weapon, attack, reload.
+    platform::Ref<platform::Animator> animatorPlayer;
+    platform::Ref<platform::Animator> animatorPlayer_Upper;
+    platform::Ref<platform::SkeletonAnimation> skeletonUpper;
+    platform::Ref<platform::SkeletonAnimation> skeletonLower;
+    // The light cone in front of the survivor.
+    platform::Ref<platform::GameObject> tfSpotLight;
     bool bSpecialBulletMode = false;
-    // A bomb was brought and is not used up: the HUD shows its button.
-    bool bBattleItem_Bomb = false;
+    bool bRight = true;
+    bool bMove = false;
+    bool bRoll = false;
+    bool bDie = false;
+    // Written by the weapon.
+    bool bReload = false;
+    // Held still: no moving, shooting or hits.
+    bool bLock = false;
+    bool bInit = false;
+    bool bEnableRoll = true;
     platform::Ref<CtrPlayerAttack> ctrPlayerAttack;
+    platform::Ref<ViewPlayer> viewPlayer;
+    platform::Ref<ShakeCamera> shakeCam;
+    int32_t totalHealth = 0;
+    int32_t health = 0;
+    int32_t countKnifeFromPlay = 0;
+    float fOriginSpeed = 2.f;
+    float fSpeed = 2.f;
+    // 1 walking, 0.7 back-pedalling, 3 rolling.
+    float fMultiple = 1.f;
+    float fAnimationMoveSpeed = 1.f;
+    platform::Vector3 vecDirection;
+    platform::Transform* myTransform = nullptr;
+    platform::Vector2 inputDir;
+    platform::Vector3 leftPosition{-0.0244f, -0.4856f, 0.01f};
+    platform::Vector3 rightPosition{-0.0244f, -0.4856f, -0.01f};
+    platform::Vector3 rotation180{0.f, 180.f, 0.f};
+    bool bPressFire = false;
+    bool bDelayKnife = false;
+    bool bBattleItem_Armor = false;
+    // A bomb was brought and one throw is left: the HUD shows its button.
+    bool bBattleItem_Bomb = false;
+    bool bBattleItem_Knife = false;
+    bool bBattleItem_Can = false;
+    bool bBattleItem_Grip = false;
+    bool bBattleItem_Scope = false;
+    bool bBattleItem_Magazine = false;
+    bool bBattleItem_Compensator = false;
 
 protected:
-    void Awake() override { instance_ = this; }
+    void Awake() override;
+    void Start() override;
+    void Update() override;
 
 private:
+    platform::Routine StartCo();
+    platform::Routine DieCo();
+    platform::Routine DelayKnifeCo();
+    // Never started: the roll's motion comes from the roll clip and its end event.
+    platform::Routine ProcessRoll();
+    // The flag of an item index 0 to 7.
+    bool& ItemFlag(int32_t index);
+    // The walking-speed factor of the set-up: the can's, unless the skill replaces it.
+    float SpeedFactor(const char* skill, bool can) const;
+    void TurnTo(bool right);
+    void SetMultiple(float multiple, float moveBack);
+    static platform::Vector2 Normalised(platform::Vector2 input);
+    static bool IsZero(float value) { return value == 0.f; }
+
     static inline platform::Ref<CtrPlayer> instance_;
 };

@@ -12,11 +12,10 @@
 #include "battle/game/PanelPause.h"
 #include "battle/hud/ChangeBullet.h"
 #include "battle/map/CtrMap.h"
-#include "battle/player/CtrPlayer.h"
-#include "battle/player/CtrPlayerAttack.h"
 #include "battle/pool/PoolingSystem.h"
 #include "battle/popups/PopupWarningArcade.h"
 #include "battle/scenes/BattlefieldContent.h"
+#include "battle/scenes/SurvivorContent.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Color.h"
@@ -157,13 +156,13 @@ void BattleScenes::Build(platform::Scene& /*scene*/, bool arcade) {
     for (platform::TemplateRef& text : EnermyContent::TextTemplates()) {
         pool.poolingItems.push_back({std::move(text), 0});
     }
-    platform::GameObject& survivor = platform::GameObject::Create("CtrPlayer");
-    // The next-wave gate answers to this tag alone.
-    survivor.tag("Player");
-    CtrPlayer& player = survivor.AddComponent<CtrPlayer>();
-    player.ctrPlayerAttack = survivor.AddComponent<CtrPlayerAttack>();
+    platform::GameObject& cameraRig = SurvivorContent::BuildCameraRig();
+    SurvivorContent::BuildSurvivor(root, game, arcade, cameraRig);
     platform::GameObject& enemies = platform::GameObject::Create("MgrEnermy");
     MgrEnermy& enemyManager = enemies.AddComponent<MgrEnermy>();
     enemyManager.templateEnermys = EnermyContent::EnermyTemplates();
     BattlefieldContent::BuildEnemyManager(enemies, enemyManager);
+    if (platform::GameObject* rain = enemyManager.objRain.get()) {
+        SurvivorContent::BuildRain(*rain);
+    }
 }

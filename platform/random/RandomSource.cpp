@@ -95,6 +95,16 @@ Vector2 RandomSource::SeededInsideUnitCircle() {
     }
 }
 
+Vector3 RandomSource::SeededInsideUnitSphere() {
+    for (;;) {
+        const Vector3 point(SeededValue01() * 2.f - 1.f, SeededValue01() * 2.f - 1.f,
+                            SeededValue01() * 2.f - 1.f);
+        if (point.sqrMagnitude() <= 1.f) {
+            return point;
+        }
+    }
+}
+
 std::int32_t RandomSource::RangeInt(std::int32_t min, std::int32_t maxExclusive) {
     return SeededRange(min, maxExclusive);
 }
@@ -109,6 +119,10 @@ float RandomSource::Value01() {
 
 Vector2 RandomSource::InsideUnitCircle() {
     return SeededInsideUnitCircle();
+}
+
+Vector3 RandomSource::InsideUnitSphere() {
+    return SeededInsideUnitSphere();
 }
 
 std::int32_t RandomSource::Next(std::int32_t min, std::int32_t maxExclusive) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace platform {
 
@@ -30,6 +31,8 @@ public:
     virtual float Value01();
     // A point with x² + y² <= 1, uniform over the disc.
     virtual Vector2 InsideUnitCircle();
+    // A point with x² + y² + z² <= 1, uniform over the ball.
+    virtual Vector3 InsideUnitSphere();
     // The plain-library draw: an integer in [min, maxExclusive); min when maxExclusive <= min.
     virtual std::int32_t Next(std::int32_t min, std::int32_t maxExclusive);
 
@@ -39,6 +42,7 @@ protected:
     float SeededValue01();
     float SeededRangeFloat(float min, float maxInclusive);
     Vector2 SeededInsideUnitCircle();
+    Vector3 SeededInsideUnitSphere();
 
 private:
     std::uint32_t NextBits();

@@ -35,12 +35,16 @@ void ScriptedRandom::QueueValue01(std::initializer_list<float> results) {
 void ScriptedRandom::QueueInsideUnitCircle(std::initializer_list<Vector2> results) {
     Append(circlePoints_, results);
 }
+void ScriptedRandom::QueueInsideUnitSphere(std::initializer_list<Vector3> results) {
+    Append(spherePoints_, results);
+}
 void ScriptedRandom::QueueNext(std::initializer_list<std::int32_t> results) {
     Append(nexts_, results);
 }
 
 std::size_t ScriptedRandom::pending() const {
-    return rangeInts_.size() + rangeFloats_.size() + values01_.size() + circlePoints_.size() + nexts_.size();
+    return rangeInts_.size() + rangeFloats_.size() + values01_.size() + circlePoints_.size() +
+           spherePoints_.size() + nexts_.size();
 }
 
 std::int32_t ScriptedRandom::RangeInt(std::int32_t min, std::int32_t maxExclusive) {
@@ -61,6 +65,11 @@ float ScriptedRandom::Value01() {
 Vector2 ScriptedRandom::InsideUnitCircle() {
     const auto scripted = Take(circlePoints_);
     return scripted ? *scripted : SeededInsideUnitCircle();
+}
+
+Vector3 ScriptedRandom::InsideUnitSphere() {
+    const auto scripted = Take(spherePoints_);
+    return scripted ? *scripted : SeededInsideUnitSphere();
 }
 
 std::int32_t ScriptedRandom::Next(std::int32_t min, std::int32_t maxExclusive) {

@@ -21,6 +21,7 @@ public:
     void QueueRangeFloat(std::initializer_list<float> results);
     void QueueValue01(std::initializer_list<float> results);
     void QueueInsideUnitCircle(std::initializer_list<Vector2> results);
+    void QueueInsideUnitSphere(std::initializer_list<Vector3> results);
     void QueueNext(std::initializer_list<std::int32_t> results);
 
     // Scripted results not drawn yet, over all kinds.
@@ -30,6 +31,7 @@ public:
     float RangeFloat(float min, float maxInclusive) override;
     float Value01() override;
     Vector2 InsideUnitCircle() override;
+    Vector3 InsideUnitSphere() override;
     std::int32_t Next(std::int32_t min, std::int32_t maxExclusive) override;
 
 private:
@@ -37,6 +39,7 @@ private:
     std::deque<float> rangeFloats_;
     std::deque<float> values01_;
     std::deque<Vector2> circlePoints_;
+    std::deque<Vector3> spherePoints_;
     std::deque<std::int32_t> nexts_;
 };
 

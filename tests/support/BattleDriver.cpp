@@ -166,6 +166,61 @@ void BattleDriver::ResumeApp(std::int64_t frame) {
     At(frame, "app resume", [this] { engine_->application().RaisePause(false); });
 }
 
+void BattleDriver::HoldKey(platform::KeyCode key, std::int64_t fromFrame, std::int64_t frames) {
+    engine_->System<platform::InputSystem>().HoldKey(key, fromFrame, frames);
+}
+
+void BattleDriver::HoldJoystick(platform::Vector2 axes, std::int64_t fromFrame, std::int64_t frames) {
+    engine_->System<platform::InputSystem>().HoldJoystick(CtrPlayer::kJoystickName, axes, fromFrame, frames);
+}
+
+void BattleDriver::TapFire(std::int64_t frame) {
+    At(frame, "tap fire", [this] {
+        if (CtrPlayer* survivor = player()) {
+            survivor->PlayerAttack();
+        }
+    });
+}
+
+void BattleDriver::HoldFire(std::int64_t fromFrame, std::int64_t frames) {
+    for (std::int64_t f = fromFrame; f < fromFrame + frames; ++f) {
+        At(f, "press fire", [this] {
+            if (CtrPlayer* survivor = player()) {
+                survivor->OnPressFire();
+            }
+        });
+    }
+    At(fromFrame + frames, "release fire", [this] {
+        if (CtrPlayer* survivor = player()) {
+            survivor->OnUpFire();
+        }
+    });
+}
+
+void BattleDriver::Roll(std::int64_t frame) {
+    At(frame, "roll", [this] {
+        if (CtrPlayer* survivor = player()) {
+            survivor->PlayerRoll();
+        }
+    });
+}
+
+void BattleDriver::Reload(std::int64_t frame) {
+    At(frame, "reload", [this] {
+        if (CtrPlayer* survivor = player()) {
+            survivor->ClickReload();
+        }
+    });
+}
+
+void BattleDriver::SwitchBullets(std::int64_t frame) {
+    At(frame, "switch bullets", [this] {
+        if (CtrGame* controller = game()) {
+            controller->ClickChangeUI();
+        }
+    });
+}
+
 std::int64_t BattleDriver::frame() const {
     return engine_->time().frameCount;
 }

@@ -13,6 +13,8 @@
 #include "game_state/skills/SkillData.h"
 #include "game_state/world/BattleMode_Type.h"
 #include "platform/Engine.h"
+#include "platform/input/KeyCode.h"
+#include "platform/math/Vector2.h"
 #include "platform/random/RandomSource.h"
 #include "platform/scene/Behaviour.h"
 #include "tests/support/TempDir.h"
@@ -89,6 +91,16 @@ public:
     void At(std::int64_t frame, std::string label, std::function<void()> call);
     void PauseApp(std::int64_t frame);
     void ResumeApp(std::int64_t frame);
+    // The survivor's controls: keys and the on-screen joystick held for a number of frames, a tap on
+    // fire, fire held (pressed in every frame, released after the last), the roll, the reload and the
+    // bullet switch.
+    void HoldKey(platform::KeyCode key, std::int64_t fromFrame, std::int64_t frames);
+    void HoldJoystick(platform::Vector2 axes, std::int64_t fromFrame, std::int64_t frames);
+    void TapFire(std::int64_t frame);
+    void HoldFire(std::int64_t fromFrame, std::int64_t frames);
+    void Roll(std::int64_t frame);
+    void Reload(std::int64_t frame);
+    void SwitchBullets(std::int64_t frame);
 
     void Step();
     void Run(int frames);

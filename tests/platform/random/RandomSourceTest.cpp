@@ -13,6 +13,7 @@ namespace {
 using platform::RandomSource;
 using platform::ScriptedRandom;
 using platform::Vector2;
+using platform::Vector3;
 
 // One draw of every kind, so sequences can be compared kind by kind.
 struct Draws {
@@ -96,6 +97,7 @@ TEST(RandomSource, FloatDrawsIncludeBothEnds) {
         ASSERT_GE(r, 0.1f);
         ASSERT_LE(r, 0.3f);
         ASSERT_LE(random.InsideUnitCircle().sqrMagnitude(), 1.f);
+        ASSERT_LE(random.InsideUnitSphere().sqrMagnitude(), 1.f);
     }
 }
 
@@ -106,7 +108,8 @@ TEST(ScriptedRandom, QueuedResultsComeOutInOrderThenSeededDrawsFollow) {
     scripted.QueueValue01({1.f, 0.f});
     scripted.QueueRangeFloat({9.5f});
     scripted.QueueInsideUnitCircle({Vector2(0.f, 1.f)});
-    EXPECT_EQ(scripted.pending(), 7u);
+    scripted.QueueInsideUnitSphere({Vector3(0.f, 0.f, -1.f)});
+    EXPECT_EQ(scripted.pending(), 8u);
 
     EXPECT_EQ(scripted.Value01(), 1.f);
     EXPECT_EQ(scripted.RangeInt(0, 2), 3);  // as queued, even outside the bounds
@@ -114,6 +117,7 @@ TEST(ScriptedRandom, QueuedResultsComeOutInOrderThenSeededDrawsFollow) {
     EXPECT_EQ(scripted.RangeInt(0, 2), 1);
     EXPECT_EQ(scripted.RangeFloat(0.f, 1.f), 9.5f);
     EXPECT_EQ(scripted.InsideUnitCircle(), Vector2(0.f, 1.f));
+    EXPECT_EQ(scripted.InsideUnitSphere(), Vector3(0.f, 0.f, -1.f));
     EXPECT_EQ(scripted.Value01(), 0.f);
     EXPECT_EQ(scripted.pending(), 0u);
 

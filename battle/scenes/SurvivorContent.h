@@ -1,0 +1,29 @@
+#pragma once
+
+class CtrGame;
+
+namespace platform {
+class GameObject;
+}  // namespace platform
+
+// The survivor and its view as scene content: the survivor object (a trigger collider tagged "Player",
+// the reload bar, the light cone, the sounds, the two skeletons with their animators and the muzzle),
+// its HUD (lives, magazine gauge, bullets, damage flash, joystick, fire, roll and reload controls, the
+// bullet switch, the head-hit counter, the arcade texts), the victory banners, the camera rig and the
+// rain frames. Every place and size is set here.
+class SurvivorContent {
+public:
+    // The animation data of the survivor's two skeletons and their animators.
+    static constexpr const char* kLowerBody = "Player_Lower";
+    static constexpr const char* kUpperBody = "Player_Upper";
+    static constexpr float kRollSeconds = 0.4f;
+    static constexpr int kLifeIcons = 12;
+
+    // The camera rig that follows the survivor, with the shaking main camera under it.
+    static platform::GameObject& BuildCameraRig();
+    // The survivor object, its HUD under the controller's canvas and the banners' content.
+    static platform::GameObject& BuildSurvivor(platform::GameObject& gameRoot, CtrGame& game, bool arcade,
+                                               platform::GameObject& cameraRig);
+    // The rain layer's three frames and their flip-book.
+    static void BuildRain(platform::GameObject& rainLayer);
+};
