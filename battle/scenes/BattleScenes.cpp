@@ -20,6 +20,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Color.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
@@ -36,6 +37,11 @@ constexpr std::array<const char*, 3> kSpecialHud = {"Button_FireSpecial", "Butto
 // The element of each set that switches the bullets.
 constexpr std::size_t kSwitchButton = 1;
 constexpr int32_t kHudSortingOrder = 10;
+// The battle camera's view: half its height in world units, its width over its height, and its distance
+// in front of the field.
+constexpr float kCameraSize = 5.f;
+constexpr float kCameraAspect = 16.f / 9.f;
+constexpr float kCameraZ = -10.f;
 
 using GameCall = void (CtrGame::*)();
 
@@ -150,6 +156,13 @@ void BattleScenes::Build(platform::Scene& /*scene*/, bool arcade) {
     BuildHud(root, game);
     platform::GameObject& action = platform::GameObject::Create("CtrActionNext", &root);
     action.AddComponent<CtrActionNext>().audio = action.AddComponent<platform::AudioSource>();
+
+    platform::GameObject& view = platform::GameObject::Create("Main Camera");
+    view.tag("MainCamera");
+    view.transform().position({0.f, 0.f, kCameraZ});
+    platform::Camera& camera = view.AddComponent<platform::Camera>();
+    camera.orthographicSize = kCameraSize;
+    camera.aspect = kCameraAspect;
 
     platform::GameObject& map = platform::GameObject::Create("CtrMap");
     BattlefieldContent::BuildMap(map, map.AddComponent<CtrMap>(), arcade);

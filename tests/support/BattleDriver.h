@@ -113,9 +113,16 @@ public:
     // World's counters the endings touch.
     std::string WorldCounters();
 
+    // Kills the n-th living enemy of the manager's list (from 0) through its kill hit; false when there
+    // is none. A unit's death books itself.
+    bool KillEnemy(std::size_t n);
+    // Kills every living enemy of the list; the number killed.
+    int KillAllEnemies();
+
 private:
     void SetUpGameState();
     void Observe();
+    void ObservePlacements();
 
     BattleContext context_;
     TempDir dataDir_;
@@ -130,6 +137,8 @@ private:
     bool loadScreenSeen_ = false;
     std::string bottomToast_;
     std::string middleToast_;
+    // The manager's list at the last frame, to log each placement once ("place t=… id=… side=… level=…").
+    std::vector<const void*> enemiesSeen_;
 };
 
 }  // namespace campz::test

@@ -453,7 +453,7 @@ TEST(MgrEnermyArcade, WidestClassAllTemplatesWithTheStreakTextsAndTwoSecondsMore
         EXPECT_EQ(enemies.listTemplate.back(), "Text_Legend");
         EXPECT_FLOAT_EQ(enemies.hpMin, 0.f);
         EXPECT_FALSE(driver.countdown()->bStart) << "no countdown";
-        EXPECT_EQ(enemies.level, 1);
+        EXPECT_EQ(enemies.level, 0) << "the set-up sets none; the loop's first pass takes 0 placements";
     }
 }
 
