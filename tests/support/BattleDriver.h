@@ -14,6 +14,7 @@
 #include "game_state/world/BattleMode_Type.h"
 #include "platform/Engine.h"
 #include "platform/random/RandomSource.h"
+#include "platform/random/ScriptedRandom.h"
 #include "platform/scene/Behaviour.h"
 #include "tests/support/TempDir.h"
 
@@ -139,6 +140,17 @@ private:
     std::string middleToast_;
     // The manager's list at the last frame, to log each placement once ("place t=… id=… side=… level=…").
     std::vector<const void*> enemiesSeen_;
+};
+
+// A battle whose random draws the test scripts; the engine owns the source.
+struct ScriptedBattle {
+    explicit ScriptedBattle(BattleContext context, std::uint32_t seed = 1) {
+        auto source = std::make_unique<platform::ScriptedRandom>(seed);
+        random = source.get();
+        driver = std::make_unique<BattleDriver>(std::move(context), std::move(source));
+    }
+    platform::ScriptedRandom* random = nullptr;
+    std::unique_ptr<BattleDriver> driver;
 };
 
 }  // namespace campz::test

@@ -34,16 +34,6 @@ namespace {
 constexpr int kSecond = 60;
 constexpr double kFrame = 1.0 / 60.0;
 
-struct ScriptedBattle {
-    explicit ScriptedBattle(BattleContext context) {
-        auto source = std::make_unique<platform::ScriptedRandom>(7u);
-        random = source.get();
-        driver = std::make_unique<BattleDriver>(std::move(context), std::move(source));
-    }
-    platform::ScriptedRandom* random = nullptr;
-    std::unique_ptr<BattleDriver> driver;
-};
-
 // The time of each placement the driver logged, in order.
 std::vector<double> PlacementTimes(const BattleDriver& driver) {
     std::vector<double> times;
@@ -112,7 +102,7 @@ bool FightUntil(BattleDriver& driver, const std::function<bool()>& condition, in
 
 TEST(MgrEnermySpawning, ASearchBattlePlacesItsQuotaPacedByTheDrawsAndClearsAtTheLastKillOnly) {
     BattleContext context;  // map 101: a quota of 20
-    ScriptedBattle battle(context);
+    ScriptedBattle battle(context, 7);
     BattleDriver& driver = *battle.driver;
     // The set-up's wait, then per pass the height and the wait after the placement.
     battle.random->QueueRangeFloat({0.5f, -1.f, 0.3f, -1.f, 1.2f, -1.f, 2.f});
@@ -336,7 +326,7 @@ TEST(MgrEnermyArcade, TiersKeepKindsAwayAtNoCostTheLevelFollowsTheCountAndTheLoo
     BattleContext context;
     context.mode = BattleMode_Type::ArcadeMode;
     context.skills = {SkillData(1803, 1.f, 0.5f, 0.f)};
-    ScriptedBattle battle(context);
+    ScriptedBattle battle(context, 7);
     BattleDriver& driver = *battle.driver;
     // Tier 0: a giant clown and a fly are re-picked at once; the man comes.
     // The music's track is drawn first.
@@ -464,7 +454,7 @@ TEST(MgrEnermySpawning, TheGuardsLogTheirLineAndTheBattleGoesOn) {
     }
     {
         SCOPED_TRACE("a template without copies");
-        ScriptedBattle battle(BattleContext{});
+        ScriptedBattle battle(BattleContext{}, 7);
         BattleDriver& driver = *battle.driver;
         platform::LogCapture capture;
         driver.Load();

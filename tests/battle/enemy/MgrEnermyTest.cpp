@@ -28,17 +28,6 @@ namespace {
 
 constexpr int kSecond = 60;
 
-// A battle whose random draws the test scripts; the engine owns the source.
-struct ScriptedBattle {
-    explicit ScriptedBattle(BattleContext context) {
-        auto source = std::make_unique<platform::ScriptedRandom>(1u);
-        random = source.get();
-        driver = std::make_unique<BattleDriver>(std::move(context), std::move(source));
-    }
-    platform::ScriptedRandom* random = nullptr;
-    std::unique_ptr<BattleDriver> driver;
-};
-
 bool Active(const platform::Ref<platform::GameObject>& object) {
     return object.alive() && object->activeSelf();
 }
