@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "battle/enemy/MgrEnermyDetail.h"
 #include "battle/game/CountDown.h"
 #include "battle/game/CtrGame.h"
 #include "game_state/data/MgrData.h"
@@ -17,6 +18,11 @@
 #include "tables/map.h"
 
 namespace {
+
+using MgrEnermyDetail::Countdown;
+using MgrEnermyDetail::PlayEffect;
+using MgrEnermyDetail::Random;
+using MgrEnermyDetail::SetActive;
 
 constexpr float kStartWait = 0.1f;
 constexpr float kListWait = 0.5f;
@@ -99,23 +105,6 @@ float FloorMultiple(int32_t weaponType) {
     }
 }
 
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-    if (platform::GameObject* o = object.get()) {
-        o->SetActive(active);
-    }
-}
-
-void PlayEffect(std::string_view name) {
-    if (SoundManager* sound = SoundManager::Instance()) {
-        sound->PlayEffect(name);
-    }
-}
-
-CountDown* Countdown() {
-    CtrGame* game = CtrGame::Instance();
-    return game != nullptr ? game->timer.get() : nullptr;
-}
-
 void StartCountdown(float seconds) {
     if (CountDown* countdown = Countdown()) {
         countdown->StartTime(seconds);
@@ -124,10 +113,6 @@ void StartCountdown(float seconds) {
 
 bool OnHelpMap() {
     return World::Instance()->mapID == MgrData::Instance()->mapIdHelp;
-}
-
-platform::RandomSource& Random() {
-    return platform::Engine::Current().random();
 }
 
 }  // namespace
@@ -195,9 +180,23 @@ void MgrEnermy::StartSpawnRoutine(platform::Routine routine, platform::RoutineHa
 
 void MgrEnermy::BeginSpawning() {
     ctrPlayer = CtrPlayer::Instance();
+    if (bArcadeMode) {
+        StartSpawnRoutine(CoSpawnArcade(), coSpawnArcade);
+    } else {
+        StartSpawnRoutine(CoSpawnEnermy(), coSpawnEnermy);
+    }
     if (CtrGame* game = CtrGame::Instance()) {
         game->EnableGamePlay();
     }
+    StartSpawnRoutine(CoCheckVisable(), coCheckVisable);
+    // A stage battle keeps its list in placing order.
+    if (bArcadeMode || World::Instance()->battleType != BattleMode_Type::StageMode) {
+        StartSpawnRoutine(CoSortEnermy(), coSortEnermy);
+    }
+}
+
+void MgrEnermy::StartEnermySpawn_Tutorial() {
+    BeginSpawning();
 }
 
 platform::Routine MgrEnermy::CoPrepareSpawning(bool allTemplates) {
@@ -407,20 +406,4 @@ void MgrEnermy::GetMapData(int32_t _mapid) {
     level += mapData->_enermy_level_add;
     totalCountEnermy = mapData->_enermy_count;
     BuildMapEnermyList(_mapid);
-}
-
-// ---- the stage wave changes -----------------------------------------------------------------------------
-
-void MgrEnermy::SetSecondWave_StageMode() {
-    platform::Log::Info("[MgrEnermy] The change to wave " +
-                        std::to_string(MgrData::Instance()->stageMode_Wave) + " is asked for");
-}
-
-void MgrEnermy::SetFinalWave_StageMode() {
-    platform::Log::Info("[MgrEnermy] The change to wave " +
-                        std::to_string(MgrData::Instance()->stageMode_Wave) + " is asked for");
-}
-
-void MgrEnermy::KillEnermy(CtrEnermy* /*_enermy*/) {
-    // The kill's booking (counters, waves, the list of live units) belongs to the spawning.
 }

@@ -10,6 +10,7 @@
 #include "battle/enemy/MapEnermyData.h"
 #include "battle/player/CtrPlayer.h"
 #include "battle/pool/PoolingSystem.h"
+#include "platform/math/Vector3.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -25,8 +26,14 @@ class mapRow;
 // class with its walkable area and entry x, the spawn roll of side, pace and weather, the health floor,
 // the spawn list from the map's spawn table by a level window, and the templates registered in the pool.
 //
+// Once set up it runs the battle: timed placing passes under a cap of enemies alive, the booking of every
+// kill with the clear of a search battle or a stage wave, the two later stage waves behind the next-wave
+// gate, the stage's record (unlocks, first-clear bonus, stars), the hiding of enemies off screen and the
+// ordering of the list by distance to the survivor.
+//
 // Files: MgrEnermy.cpp (start-up, set-ups, map size, spawn roll, health floor), MgrEnermyLists.cpp (the
-// spawn list, the weighted pick and the pool registrations).
+// spawn list, the weighted pick and the pool registrations), MgrEnermySpawning.cpp (the placing loops,
+// culling and sorting), MgrEnermyKills.cpp (kills, clears, wave changes and the stage record).
 class MgrEnermy : public platform::Behaviour {
 public:
     static constexpr std::string_view kFlyTemplate = "Enermy 00_99 Fly";
@@ -89,12 +96,18 @@ public:
     // The charging bears, 4011 to 4019, which release flies.
     static bool CheckBearEnermy(int32_t _id);
 
-    // Books a unit's ordinary death.
+    // Books one kill (counted also for a unit outside the list); may clear the battle or the stage wave.
     void KillEnermy(CtrEnermy* _enermy);
 
-    // The stage wave changes the next-wave gate calls.
+    // The stage wave changes the next-wave gate calls; each starts its routine and returns at once.
     void SetSecondWave_StageMode();
     void SetFinalWave_StageMode();
+
+    // The guided fight of tutorial step 15 begins spawning when the tutorial hand says so.
+    void StartEnermySpawn_Tutorial();
+    // Enemies alive, and enemies placed, in the running battle or wave.
+    int32_t GetCurrentEnermyCount() const { return countEnermy - countEnermyKill; }
+    int32_t GetSpawnEnermyCount() const { return countEnermy; }
 
     // --- Fields, in their declared order ---
     int32_t mapID = 101;
@@ -157,13 +170,37 @@ private:
     // and fresh counters; then a random wait of up to 1 s.
     platform::Routine CoPrepareSpawning(bool allTemplates);
     platform::Routine CoEffectsOff();
-    // What begins once the battle is set up: the survivor is picked up and the HUD shown. The spawning,
-    // culling and sorting loops join here.
+    // What begins once the battle is set up: the placing loop, the survivor, the HUD, the culling and,
+    // outside stage battles, the sorting.
     void BeginSpawning();
     void RegisterTemplate(const platform::TemplateRef& source, const std::string& name);
     // The one loader of every map: keeps the rows whose level window holds the level. openUpperBound
     // writes 999999999 over a -1 of level_max in the shared row first.
     void LoadMapRows(std::vector<MapEnermyRow>& rows, bool openUpperBound);
+
+    // The placing passes. A search or stage pass ends by starting the next one through coSpawnEnermy, or
+    // the wait loop, which runs outside the handles; the arcade loop runs on by itself.
+    platform::Routine CoSpawnEnermy();
+    platform::Routine CoWaitSpawnEnermy();
+    platform::Routine CoSpawnArcade();
+    // A copy of the template at the entry point; null, with an error logged, when the pool has none.
+    platform::GameObject* PlaceCopy(const std::string& templateName, platform::Vector3 position);
+    platform::Routine CoCheckVisable();
+    platform::Routine CoSortEnermy();
+    // Culls the list once against the main camera.
+    void CheckVisable();
+    // The skill that speeds the survivor up while many enemies are alive.
+    void ApplyCrowdSpeedSkill();
+
+    // The clear of a search battle or a stage wave, once per battle or wave.
+    void ClearWave();
+    void RecordStageClear();
+    platform::Routine GameClearCo();
+    platform::Routine CoChangeWave(int32_t wave);
+    static bool IsFlyEnermy(int32_t _id);
+
+    // Set at the clear of the running battle or wave; another kill then books nothing more.
+    bool waveCleared_ = false;
 
     static inline platform::Ref<MgrEnermy> instance_;
 };

@@ -212,7 +212,7 @@ void MgrEnermy::LoadMapRows(std::vector<MapEnermyRow>& rows, bool openUpperBound
 }
 
 void MgrEnermy::AddEnermyData(MapEnermyData _item) {
-    if (_item.enermyID >= kFirstFly && _item.enermyID <= kLastFly) {
+    if (IsFlyEnermy(_item.enermyID)) {
         return;
     }
     totalRate += _item.rate;
@@ -231,6 +231,10 @@ std::optional<MapEnermyData> MgrEnermy::FindMapEnermyData(int32_t _rate) const {
 }
 
 // ---- pool registrations ---------------------------------------------------------------------------------
+
+bool MgrEnermy::IsFlyEnermy(int32_t _id) {
+    return _id >= kFirstFly && _id <= kLastFly;
+}
 
 bool MgrEnermy::CheckBearEnermy(int32_t _id) {
     return _id >= kFirstBear && _id <= kLastBear;

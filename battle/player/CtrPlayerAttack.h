@@ -35,4 +35,9 @@ public:
     platform::Ref<platform::GameObject> objShotEffect;
     // Points scored in an arcade battle.
     int32_t scoreArcade = 0;
+    // The arcade kill count last handed to the HUD.
+    int32_t countKillShown = 0;
+
+    // Arcade: the HUD's kill count.
+    void SetKillCount(int32_t _kill) { countKillShown = _kill; }
 };

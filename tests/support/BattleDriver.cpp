@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/enemy/CtrEnermy.h"
 #include "battle/enemy/MgrEnermy.h"
 #include "battle/game/CountDown.h"
 #include "battle/game/CtrGame.h"
@@ -274,7 +275,58 @@ std::string BattleDriver::WorldCounters() {
                        w.groupInfo.arcadeBestScore, w.arcadeInfo.countPlay);
 }
 
+bool BattleDriver::KillEnemy(std::size_t n) {
+    MgrEnermy* manager = enemies();
+    if (manager == nullptr) {
+        return false;
+    }
+    std::size_t living = 0;
+    for (const platform::Ref<CtrEnermy>& ref : manager->listEnermy) {
+        CtrEnermy* enemy = ref.get();
+        // A unit still setting up takes no hits.
+        if (enemy == nullptr || enemy->bDie || enemy->bLoading) {
+            continue;
+        }
+        if (living++ == n) {
+            enemy->DamageKill();
+            return true;
+        }
+    }
+    return false;
+}
+
+int BattleDriver::KillAllEnemies() {
+    int killed = 0;
+    // Each kill takes the unit off the list, so the first living one is always the next.
+    while (KillEnemy(0)) {
+        ++killed;
+    }
+    return killed;
+}
+
+void BattleDriver::ObservePlacements() {
+    MgrEnermy* manager = enemies();
+    if (manager == nullptr) {
+        enemiesSeen_.clear();
+        return;
+    }
+    std::vector<const void*> now;
+    for (const platform::Ref<CtrEnermy>& ref : manager->listEnermy) {
+        const CtrEnermy* enemy = ref.get();
+        if (enemy == nullptr) {
+            continue;
+        }
+        now.push_back(enemy);
+        if (std::find(enemiesSeen_.begin(), enemiesSeen_.end(), enemy) == enemiesSeen_.end()) {
+            Note(fmt::format("place t={:.3f} id={} side={} level={}", platform::Time::time(), enemy->id,
+                             enemy->bRight ? "left" : "right", manager->level));
+        }
+    }
+    enemiesSeen_ = std::move(now);
+}
+
 void BattleDriver::Observe() {
+    ObservePlacements();
     const float scale = engine_->time().timeScale;
     if (scale != timeScale_) {
         timeScale_ = scale;

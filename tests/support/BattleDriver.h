@@ -16,6 +16,7 @@
 #include "platform/input/KeyCode.h"
 #include "platform/math/Vector2.h"
 #include "platform/random/RandomSource.h"
+#include "platform/random/ScriptedRandom.h"
 #include "platform/scene/Behaviour.h"
 #include "tests/support/TempDir.h"
 
@@ -125,9 +126,16 @@ public:
     // World's counters the endings touch.
     std::string WorldCounters();
 
+    // Kills the n-th living enemy of the manager's list (from 0) through its kill hit; false when there
+    // is none. A unit's death books itself.
+    bool KillEnemy(std::size_t n);
+    // Kills every living enemy of the list; the number killed.
+    int KillAllEnemies();
+
 private:
     void SetUpGameState();
     void Observe();
+    void ObservePlacements();
 
     BattleContext context_;
     TempDir dataDir_;
@@ -142,6 +150,19 @@ private:
     bool loadScreenSeen_ = false;
     std::string bottomToast_;
     std::string middleToast_;
+    // The manager's list at the last frame, to log each placement once ("place t=… id=… side=… level=…").
+    std::vector<const void*> enemiesSeen_;
+};
+
+// A battle whose random draws the test scripts; the engine owns the source.
+struct ScriptedBattle {
+    explicit ScriptedBattle(BattleContext context, std::uint32_t seed = 1) {
+        auto source = std::make_unique<platform::ScriptedRandom>(seed);
+        random = source.get();
+        driver = std::make_unique<BattleDriver>(std::move(context), std::move(source));
+    }
+    platform::ScriptedRandom* random = nullptr;
+    std::unique_ptr<BattleDriver> driver;
 };
 
 }  // namespace campz::test

@@ -28,17 +28,6 @@ namespace {
 
 constexpr int kSecond = 60;
 
-// A battle whose random draws the test scripts; the engine owns the source.
-struct ScriptedBattle {
-    explicit ScriptedBattle(BattleContext context) {
-        auto source = std::make_unique<platform::ScriptedRandom>(1u);
-        random = source.get();
-        driver = std::make_unique<BattleDriver>(std::move(context), std::move(source));
-    }
-    platform::ScriptedRandom* random = nullptr;
-    std::unique_ptr<BattleDriver> driver;
-};
-
 bool Active(const platform::Ref<platform::GameObject>& object) {
     return object.alive() && object->activeSelf();
 }
@@ -453,7 +442,7 @@ TEST(MgrEnermyArcade, WidestClassAllTemplatesWithTheStreakTextsAndTwoSecondsMore
         EXPECT_EQ(enemies.listTemplate.back(), "Text_Legend");
         EXPECT_FLOAT_EQ(enemies.hpMin, 0.f);
         EXPECT_FALSE(driver.countdown()->bStart) << "no countdown";
-        EXPECT_EQ(enemies.level, 1);
+        EXPECT_EQ(enemies.level, 0) << "the set-up sets none; the loop's first pass takes 0 placements";
     }
 }
 
