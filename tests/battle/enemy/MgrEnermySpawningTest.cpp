@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/camera/SmoothFollowCamera2D.h"
 #include "battle/enemy/CtrEnermy.h"
 #include "battle/enemy/MgrEnermy.h"
 #include "battle/game/CountDown.h"
@@ -398,7 +399,11 @@ TEST(MgrEnermySpawning, CullingHidesUnitsOutsideTheMarginAndTheSortPutsTheNeares
     enemies->maxCountEnermyOnMap = 3;
     std::vector<CtrEnermy*> units = HeldStill(*enemies);
     ASSERT_EQ(units.size(), 3u);
-    // The camera shows x within 8.9 and y within 5 of the origin; a tenth of the screen more is kept.
+    // The camera, held still on its rig at the origin, shows x within 8.9 and y within 5; a tenth of the
+    // screen more is kept.
+    platform::GameObject& rig = *platform::Camera::main()->gameObject().parent();
+    rig.GetComponent<SmoothFollowCamera2D>()->enabled(false);
+    rig.transform().position({0.f, 0.f, rig.transform().position().z});
     struct Case {
         platform::Vector3 position;
         bool visible;
