@@ -49,9 +49,8 @@ TEST(RemoteAssetsDemo, DownloadsFromTheDevServerOnceThenRunsFromTheCachedBundles
                                      {"--port", "0", "--bundles", CAMPZ_DEMO_BUNDLE_STORE});
     ASSERT_TRUE(server.started());
     const std::string listening = server.WaitForLine("listening on", kLimit).value_or("");
-    const std::size_t at = listening.find("http://");
-    ASSERT_NE(at, std::string::npos) << listening;
-    const std::string address = listening.substr(at, listening.find(',', at) - at);
+    const std::string address = campz::test::ListeningAddress(listening);
+    ASSERT_FALSE(address.empty()) << listening;
     const campz::test::TempDir dir;
 
     const DemoRun first = RunDemo(dir.path() / "data", address);

@@ -16,6 +16,7 @@
 #include "platform/storage/FileSystem.h"
 #include "platform/text/Json.h"
 #include "tests/support/TempDir.h"
+#include "tools/fake_server/FakeArcadeRoutes.h"
 
 namespace {
 
@@ -99,6 +100,9 @@ TEST_F(DevServerRules, EveryRouteButSignInAndTheClockWantsATokenItIssued) {
         {"POST", "/api/arcade/record", kPlayRecord},
         {"POST", "/api/arcade/day_reward", "{}"},
         {"POST", "/api/arcade/season_reward", "{}"},
+        {"GET", "/api/arcade/init", ""},
+        {"GET", "/api/arcade/rank", ""},
+        {"GET", "/api/arcade/world_rank?weapon=0", ""},
         // Last: moving to the linked account gives it a new token.
         {"POST", "/api/switch-to-provider", R"({"old_account_key":"g-1","provider_type":"GOOGLE"})"},
     };
@@ -191,24 +195,32 @@ TEST_F(DevServerRules, ARestartKeepsTheAccountsTheirSavesAndTokensInAnOwnerOnlyF
     EXPECT_NE(SignIn(*restarted, "device-2").first, uid);
 }
 
-TEST_F(DevServerRules, TheArcadesCountsSurviveARestartAndThePublishersServiceWantsOnlyAWellFormedKey) {
+TEST_F(DevServerRules, TheArcadesCountsAndRecordsSurviveARestartAndThePublishersRoutesWantTheirKey) {
     std::string token;
     {
         const auto server = Start();
         token = SignIn(*server, "device-1").second;
-        EXPECT_EQ((*Send(*server, "POST", "/api/arcade/record", token, kPlayRecord).body)["play_count"], 1);
+        for (int play = 1; play <= campz::fake::kDailyRewardPlays; ++play) {
+            EXPECT_EQ((*Send(*server, "POST", "/api/arcade/record", token, kPlayRecord).body)["play_count"],
+                      play);
+        }
         const Reply day = Send(*server, "POST", "/api/arcade/day_reward", token, "{}");
         EXPECT_EQ((*day.body)["status"], "ok");
         EXPECT_EQ((*day.body)["item_count"], 30);
-        EXPECT_EQ((*Send(*server, "POST", "/api/arcade/season_reward", token, "{}").body)["status"], "ok");
+        // No record in the season before this one.
+        EXPECT_EQ((*Send(*server, "POST", "/api/arcade/season_reward", token, "{}").body)["status"],
+                  "not_ready");
         EXPECT_EQ(Send(*server, "POST", "/api/arcade/record", token, R"({"score":"x"})").status, 400);
     }
     const auto restarted = Start();
-    EXPECT_EQ((*Send(*restarted, "POST", "/api/arcade/record", token, kPlayRecord).body)["play_count"], 2);
+    EXPECT_EQ((*Send(*restarted, "POST", "/api/arcade/record", token, kPlayRecord).body)["play_count"],
+              campz::fake::kDailyRewardPlays + 1);
     EXPECT_EQ((*Send(*restarted, "POST", "/api/arcade/day_reward", token, "{}").body)["status"],
               "already_received");
-    EXPECT_EQ((*Send(*restarted, "POST", "/api/arcade/season_reward", token, "{}").body)["status"],
-              "already_received");
+    const Reply rank = Send(*restarted, "GET", "/api/arcade/rank", token);
+    ASSERT_EQ(rank.status, 200);
+    EXPECT_EQ((*rank.body)["player"]["score"], 10);
+    EXPECT_EQ((*rank.body)["total"].size(), 1u);
 
     const std::string service = "/velkrast/v1/service/init?language=ko_KR&platform=AOS&build_number=97&key=";
     const Reply ok = Send(*restarted, "GET", service + "5f3c1a9e7b2d4c6e8a0b1d3f5e7c9a2b");
@@ -217,6 +229,17 @@ TEST_F(DevServerRules, TheArcadesCountsSurviveARestartAndThePublishersServiceWan
     EXPECT_TRUE((*ok.body)["crosspromotion"].is_null());
     EXPECT_TRUE((*ok.body)["banner"].empty());
     EXPECT_EQ((*Send(*restarted, "GET", service + "not-a-key").body)["status"], "invalid_key");
+
+    const std::string best = "/velkrast/v1/arcade/world_rank?key=";
+    const std::string query = "&uuid=U-1&weapon=0&offset=32400&page=1";
+    const Reply records =
+        Send(*restarted, "GET", best + std::string(campz::fake::kStandInServiceKey) + query);
+    ASSERT_EQ(records.status, 200);
+    EXPECT_EQ((*records.body)["total"][0]["score"], 10);
+    EXPECT_TRUE((*records.body)["player"].is_null());
+    const Reply refused = Send(*restarted, "GET", best + "00000000000000000000000000000000" + query);
+    EXPECT_EQ(refused.status, 403);
+    EXPECT_TRUE(refused.body.has_value());
 }
 
 TEST_F(DevServerRules, AStateFileThatDoesNotReadIsMovedAsideAndTheServerStartsEmpty) {

@@ -27,12 +27,6 @@ struct TestSave {
 
 CAMPZ_JSON_RECORD(TestSave, marker, level)
 
-// The address in the dev server's "listening on http://127.0.0.1:<port>, …" line.
-std::string AddressIn(const std::string& line) {
-    const std::size_t start = line.find("http://");
-    return line.substr(start, line.find(',', start) - start);
-}
-
 // The real campz_devserver binary on a free port, with a state file of the test's own, and the framework
 // booted against it.
 class DevServerBoot : public campz::test::StartUpFixture {
@@ -52,7 +46,7 @@ protected:
             CAMPZ_DEVSERVER_PATH, std::vector<std::string>{"--port", port, "--state", StatePath().string()});
         EXPECT_TRUE(child->started());
         listening = child->WaitForLine("listening on", kLimit).value_or("");
-        address = AddressIn(listening);
+        address = campz::test::ListeningAddress(listening);
         return child;
     }
     std::filesystem::path StatePath() const { return stateDir.path() / "devserver-state.json"; }

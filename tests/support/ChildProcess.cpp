@@ -117,4 +117,12 @@ void ChildProcess::Kill() {
     }
 }
 
+std::string ListeningAddress(const std::string& line) {
+    const std::size_t start = line.find("http://");
+    if (start == std::string::npos) {
+        return {};
+    }
+    return line.substr(start, line.find(',', start) - start);
+}
+
 }  // namespace campz::test

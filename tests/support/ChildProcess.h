@@ -42,4 +42,7 @@ private:
     std::string pending_;
 };
 
+// The address in a dev server's "listening on http://127.0.0.1:<port>, …" line.
+std::string ListeningAddress(const std::string& line);
+
 }  // namespace campz::test

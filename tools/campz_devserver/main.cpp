@@ -1,10 +1,12 @@
 // campz_devserver: the game API server's stand-in on 127.0.0.1, for running the game on one machine.
 //
-//   campz_devserver [--port N] [--state FILE] [--bundles DIR]
+//   campz_devserver [--port N] [--state FILE] [--bundles DIR] [--publisher-key KEY]
 //
 // --port     the port to listen on (default 8710; 0 takes any free port, named in the "listening" line)
 // --state    the JSON file that keeps the accounts and saves between runs (default: nothing is kept)
 // --bundles  a folder served read-only as the remote bundle store, under /bundle-store (default: none)
+// --publisher-key  the service key (32 hexadecimal digits) the publisher's best records take (default:
+//            the stand-in key the app ships with)
 //
 // It serves until it is interrupted (SIGINT or SIGTERM) and then stops cleanly.
 #include <pthread.h>
@@ -23,7 +25,8 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: campz_devserver [--port N] [--state FILE] [--bundles DIR]\n";
+constexpr const char* kUsage =
+    "usage: campz_devserver [--port N] [--state FILE] [--bundles DIR] [--publisher-key KEY]\n";
 
 std::optional<int> ParsePort(std::string_view text) {
     const std::optional<std::int32_t> port = platform::NumberText::ParseInt32(text);
@@ -42,14 +45,18 @@ void Print(const std::string& line) {
 
 int main(int argc, char** argv) {
     const platform::CommandLine arguments =
-        platform::CommandLine::Parse(argc, argv, {"--port", "--state", "--bundles"});
+        platform::CommandLine::Parse(argc, argv, {"--port", "--state", "--bundles", "--publisher-key"});
     const std::optional<int> port =
         ParsePort(arguments.Value("--port").value_or(std::to_string(campz::fake::DevServer::kDefaultPort)));
-    if (arguments.helpAsked || arguments.error || !port) {
-        const bool wrong = arguments.error || !port;
+    const std::string publisherKey =
+        arguments.Value("--publisher-key").value_or(std::string(campz::fake::kStandInServiceKey));
+    const bool keyOk = campz::fake::IsServiceKeyText(publisherKey);
+    if (arguments.helpAsked || arguments.error || !port || !keyOk) {
+        const bool wrong = arguments.error || !port || !keyOk;
         if (wrong) {
-            std::fprintf(stderr, "campz_devserver: %s\n",
-                         arguments.error.value_or("--port takes 0 to 65535").c_str());
+            const char* why =
+                !port ? "--port takes 0 to 65535" : "--publisher-key takes 32 hexadecimal digits";
+            std::fprintf(stderr, "campz_devserver: %s\n", arguments.error.value_or(why).c_str());
         }
         std::fputs(kUsage, wrong ? stderr : stdout);
         return wrong ? 2 : 0;
@@ -63,7 +70,7 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    campz::fake::DevServer server({*port, statePath, &Print, bundlesPath});
+    campz::fake::DevServer server({*port, statePath, &Print, bundlesPath, publisherKey});
     if (!server.listening()) {
         std::fprintf(stderr, "campz_devserver: cannot listen on 127.0.0.1:%d\n", *port);
         return 1;

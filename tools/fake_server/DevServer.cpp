@@ -48,13 +48,14 @@ DevServer::DevServer(Options options)
     AddMailRoutes(routes_, mailBox_);
     AddArcadeRoutes(routes_, book_, &UnixNow);
     AddPublisherServiceRoute(routes_);
+    AddPublisherArcadeRoute(routes_, book_, options_.publisherKey);
     const bool bundleStore = !options_.bundlesPath.empty();
     if (bundleStore) {
         AddBundleStoreRoute(routes_, std::string(kBundleStorePrefix), options_.bundlesPath);
     }
-    // The publisher's service request carries its key, not a token; the bundle store asks neither.
+    // The publisher's requests carry its key, not a token; the bundle store asks neither.
     RequireKnownToken(routes_, book_, [bundleStore](const FakeRequest& request) {
-        return IsPublisherServiceRequest(request) ||
+        return IsPublisherRequest(request) ||
                (bundleStore && IsBundleStoreRequest(request, kBundleStorePrefix));
     });
     server_ = std::make_unique<LoopbackServer>([this](const FakeRequest& request) { return Serve(request); },

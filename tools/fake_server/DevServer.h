@@ -10,6 +10,7 @@
 
 #include "tools/fake_server/DevServerState.h"
 #include "tools/fake_server/FakeAccountBook.h"
+#include "tools/fake_server/FakeArcadeRoutes.h"
 #include "tools/fake_server/FakeMailBox.h"
 #include "tools/fake_server/FakeRouteTable.h"
 #include "tools/fake_server/FakeUserDataRoute.h"
@@ -18,14 +19,14 @@
 namespace campz::fake {
 
 // The standalone stand-in of the game API server for running the game on one machine: the tests'
-// routes (accounts, the clock, the save, game events, mail, the arcade, the publisher's service) on the
-// loopback address, with the rules a test's server leaves out:
+// routes (accounts, the clock, the save, game events, mail, the arcade, the publisher's service and best
+// records) on the loopback address, with the rules a test's server leaves out:
 //   - bearer tokens are random;
-//   - every route but the sign-in, the clock and the publisher's service answers 401 without a token it
-//     issued;
+//   - every route but the sign-in, the clock and the publisher's two answers 401 without a token it
+//     issued; the publisher's take the configured service key;
 //   - a body over 1 MiB is turned away (413);
 //   - each account keeps its own save, and with a state file the accounts, their saves and tokens are
-//     written to it after every change, so a restart keeps them (the arcade's counts too).
+//     written to it after every change, so a restart keeps them (the arcade's counts and records too).
 // With a bundle folder it is also the remote bundle store, which asks no token.
 // The mail box is one fixture for everyone and starts afresh with each run.
 class DevServer {
@@ -43,6 +44,8 @@ public:
         // The remote bundle store's folder, served read-only under kBundleStorePrefix to anyone; empty:
         // no store.
         std::filesystem::path bundlesPath;
+        // The service key the publisher's routes take.
+        std::string publisherKey = std::string(kStandInServiceKey);
     };
     static constexpr std::string_view kBundleStorePrefix = "/bundle-store";
 

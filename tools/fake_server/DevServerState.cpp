@@ -16,9 +16,10 @@ struct DevServerStateFile {
     std::vector<FakeAccountBook::Account> accounts;
 };
 
+CAMPZ_JSON_RECORD(FakeAccountBook::ArcadeRecord, round, score, character, grade, weapon, nickname)
 CAMPZ_JSON_RECORD(FakeAccountBook::Account, uid, accountKey, linkedKeys, providerType, platform, token, name,
                   nameUpdatedCount, channelId, channelName, gameData, gameDataUpdatedAt, arcadePlayDay,
-                  arcadePlayCount, arcadeDayRewardDay, arcadeSeasonRewardSeason)
+                  arcadePlayCount, arcadeDayRewardDay, arcadeSeasonRewardSeason, arcadeRecords)
 CAMPZ_JSON_RECORD(DevServerStateFile, version, accounts)
 
 DevServerState::DevServerState(std::filesystem::path path) : path_(std::move(path)) {}

@@ -16,6 +16,16 @@ namespace campz::fake {
 // last given. Safe to use from a server thread and a test at once.
 class FakeAccountBook {
 public:
+    // One arcade play as the record route received it, with the season (week) it arrived in.
+    struct ArcadeRecord {
+        std::int64_t round = 0;
+        std::int32_t score = 0;
+        std::int32_t character = 0;
+        std::int32_t grade = 0;
+        std::int32_t weapon = 0;
+        std::string nickname;
+    };
+
     struct Account {
         std::string uid;
         // The key the account was made with, and the provider keys linked to it since.
@@ -33,11 +43,13 @@ public:
         std::string gameData;
         std::string gameDataUpdatedAt;
         // The arcade's counts: the plays of one UTC day (days since 1970-01-01), and the UTC day and
-        // the season of the last daily and season reward claims; -1 for none.
+        // the season (its round) in which the daily and season rewards were last claimed; -1 for none.
         std::int64_t arcadePlayDay = -1;
         std::int32_t arcadePlayCount = 0;
         std::int64_t arcadeDayRewardDay = -1;
         std::int64_t arcadeSeasonRewardSeason = -1;
+        // Every play record, for the rankings.
+        std::vector<ArcadeRecord> arcadeRecords;
     };
 
     // Tokens come from `newToken`, by default "token-1", "token-2", …

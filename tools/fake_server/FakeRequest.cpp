@@ -1,5 +1,7 @@
 #include "tools/fake_server/FakeRequest.h"
 
+#include <utility>
+
 namespace campz::fake {
 
 namespace {
@@ -34,15 +36,24 @@ std::string Decode(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> FakeRequest::QueryValue(std::string_view name) const {
+std::vector<std::pair<std::string, std::string>> FakeRequest::QueryPairs() const {
+    std::vector<std::pair<std::string, std::string>> pairs;
     std::string_view rest = query;
     while (!rest.empty()) {
         const auto amp = rest.find('&');
         const std::string_view pair = rest.substr(0, amp);
         rest = amp == std::string_view::npos ? std::string_view() : rest.substr(amp + 1);
         const auto eq = pair.find('=');
-        if (Decode(pair.substr(0, eq)) == name) {
-            return eq == std::string_view::npos ? std::string() : Decode(pair.substr(eq + 1));
+        pairs.emplace_back(Decode(pair.substr(0, eq)),
+                           eq == std::string_view::npos ? std::string() : Decode(pair.substr(eq + 1)));
+    }
+    return pairs;
+}
+
+std::optional<std::string> FakeRequest::QueryValue(std::string_view name) const {
+    for (auto& [key, value] : QueryPairs()) {
+        if (key == name) {
+            return std::move(value);
         }
     }
     return std::nullopt;

@@ -84,6 +84,16 @@ protected:
         network().SendData_ArcadePlayRecord(score, info);
         Finish();
     }
+    // The account has played the day's plays and played in the season before, so both rewards are ready.
+    void MakeRewardsReady() {
+        book->UpdateByToken(kToken, [this](campz::fake::FakeAccountBook::Account& account) {
+            account.arcadePlayDay = serverNow.load() / 86'400;
+            account.arcadePlayCount = campz::fake::kDailyRewardPlays;
+            campz::fake::FakeAccountBook::ArcadeRecord record;
+            record.round = campz::fake::ArcadeSeason::At(serverNow.load()).round - 1;
+            account.arcadeRecords.push_back(record);
+        });
+    }
     void ClaimDay() {
         network().SendData_Reward_Day();
         Finish();
@@ -132,6 +142,7 @@ TEST_F(Arcade, APlayRecordReplyOfAnotherShapeOrNoTokenChangesNothing) {
 }
 
 TEST_F(Arcade, AClaimAnsweredOkPaysItsBulletsOnceSavesShowsTheToastAndTellsThePanels) {
+    MakeRewardsReady();
     world().CountBullet(5);
     ClaimDay();
     ASSERT_EQ(server.requestCount(), 1u);
@@ -206,6 +217,7 @@ TEST_F(Arcade, AClaimPaysNothingForAnyOtherReplyOrAnUnclaimableReward) {
 }
 
 TEST_F(Arcade, ASecondTapWhileAClaimRunsSendsNothing) {
+    MakeRewardsReady();
     server.Fault("POST", "/api/arcade/day_reward",
                  FakeReply::Hang(200, R"({"status":"ok","item_count":30})"));
     network().SendData_Reward_Day();
