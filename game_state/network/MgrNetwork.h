@@ -166,8 +166,8 @@ public:
     // caller, and then nothing is marked.
     void SaveToServerAuto(std::string cursorKey, std::any cursorData);
 
-    // Rebuilds the whole save from the live state and writes it locally; nothing while the live state
-    // cannot be converted.
+    // Rebuilds the whole save from the live state and writes it locally; nothing before World's start-up
+    // load (the live state holds defaults then) or while the live state cannot be converted.
     void _SaveToLocal();
 
     // Identity.

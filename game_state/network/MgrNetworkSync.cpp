@@ -52,6 +52,28 @@ bool LoadDeviceWorld(UserGameDataStore& store) {
     return store.LoadLocal() && store.Current && store.Current->worldData;
 }
 
+using Resolver = OrvaneLib::IDataStoreManager::DataUpdateCallback<UserGameData>;
+
+// The save's load from the server through the data store, with the resolver; a failure when there is no
+// data store or the load fails.
+platform::Task<Outcome<>> LoadUserDataAsync(Resolver resolver) {
+    OrvaneLib::IDataStoreManager* dataStore = OrvaneLib::Managers::DataStore();
+    if (dataStore == nullptr) {
+        co_return Failure{FailureKind::InvalidOperation, "there is no data store to load the save through",
+                          ""};
+    }
+    try {
+        platform::Task<Outcome<>> load = dataStore->LoadFromServerAsync<UserGameData>(
+            std::string(MgrNetwork::kUserDataEndpoint), std::move(resolver), false,
+            std::string(UserGameDataStore::KEY_USER_GAME_DATA));
+        Outcome<> loaded = co_await load;
+        co_return loaded;
+    } catch (const std::exception& error) {
+        co_return Failure{FailureKind::InvalidOperation, "the save's load from the server failed",
+                          error.what()};
+    }
+}
+
 template <class Section>
 std::optional<std::string> SectionText(const std::optional<Section>& value) {
     if (!value) {
@@ -106,20 +128,13 @@ platform::Task<Outcome<>> MgrNetwork::_LoadServerDataThenEnableAutoSave() {
 }
 
 platform::Task<Outcome<>> MgrNetwork::SyncAsync(Self self) {
-    OrvaneLib::IDataStoreManager* dataStore = OrvaneLib::Managers::DataStore();
-    if (dataStore == nullptr) {
-        self->_isLoadingServerData = false;
-        co_return Failure{FailureKind::InvalidOperation, "there is no data store to load the save through",
-                          ""};
-    }
     // Filled by the resolver, which runs inside the data store's load.
     struct Choice {
         Record record;
         bool fromServer = false;
     };
     const auto choice = std::make_shared<Choice>();
-    OrvaneLib::IDataStoreManager::DataUpdateCallback<UserGameData> resolver =
-        [choice](bool success, bool shouldUpdateFromServer, Record serverData) -> Record {
+    Resolver resolver = [choice](bool success, bool shouldUpdateFromServer, Record serverData) -> Record {
         if (shouldUpdateFromServer) {
             if (serverData && serverData->worldData) {
                 choice->record = std::move(serverData);
@@ -136,23 +151,15 @@ platform::Task<Outcome<>> MgrNetwork::SyncAsync(Self self) {
         choice->record = store->Current;
         return choice->record;
     };
-    std::optional<Outcome<>> loaded;
-    try {
-        platform::Task<Outcome<>> load = dataStore->LoadFromServerAsync<UserGameData>(
-            std::string(kUserDataEndpoint), std::move(resolver), false,
-            std::string(UserGameDataStore::KEY_USER_GAME_DATA));
-        loaded = co_await load;
-    } catch (const std::exception& error) {
-        loaded =
-            Failure{FailureKind::InvalidOperation, "the save's load from the server failed", error.what()};
-    }
+    platform::Task<Outcome<>> load = LoadUserDataAsync(std::move(resolver));
+    const Outcome<> loaded = co_await load;
     MgrNetwork* network = self.get();
     if (network == nullptr) {
         co_return Failure{FailureKind::InvalidOperation, "the network object went away during the sync", ""};
     }
     network->_isLoadingServerData = false;
-    if (!*loaded) {
-        co_return *loaded;
+    if (!loaded) {
+        co_return loaded;
     }
     network->serverCopyTaken_ = choice->fromServer;
     UserGameDataStore* store = UserGameDataStore::Instance();
@@ -271,37 +278,22 @@ platform::Task<void> MgrNetwork::Vunto_LoadDataAsync(bool loadScene, bool toast)
 }
 
 platform::Task<void> MgrNetwork::ManualLoadAsync(Self self, int32_t version, bool loadScene, bool toast) {
-    OrvaneLib::IDataStoreManager* dataStore = OrvaneLib::Managers::DataStore();
-    std::optional<Outcome<>> loaded;
-    if (dataStore == nullptr) {
-        loaded =
-            Failure{FailureKind::InvalidOperation, "there is no data store to load the save through", ""};
-    } else {
-        OrvaneLib::IDataStoreManager::DataUpdateCallback<UserGameData> resolver =
-            [self, version, loadScene, toast](bool /*success*/, bool shouldUpdateFromServer,
-                                              Record serverData) -> Record {
-            MgrNetwork* network = self.get();
-            if (network == nullptr) {
-                return std::nullopt;
-            }
-            return network->ResolveManualLoad(version, shouldUpdateFromServer, std::move(serverData),
-                                              loadScene, toast);
-        };
-        try {
-            platform::Task<Outcome<>> load = dataStore->LoadFromServerAsync<UserGameData>(
-                std::string(kUserDataEndpoint), std::move(resolver), false,
-                std::string(UserGameDataStore::KEY_USER_GAME_DATA));
-            loaded = co_await load;
-        } catch (const std::exception& error) {
-            loaded = Failure{FailureKind::InvalidOperation, "the save's load from the server failed",
-                             error.what()};
+    Resolver resolver = [self, version, loadScene, toast](bool /*success*/, bool shouldUpdateFromServer,
+                                                          Record serverData) -> Record {
+        MgrNetwork* network = self.get();
+        if (network == nullptr) {
+            return std::nullopt;
         }
-    }
+        return network->ResolveManualLoad(version, shouldUpdateFromServer, std::move(serverData), loadScene,
+                                          toast);
+    };
+    platform::Task<Outcome<>> load = LoadUserDataAsync(std::move(resolver));
+    const Outcome<> loaded = co_await load;
     MgrNetwork* network = self.get();
-    if (network == nullptr || *loaded) {
+    if (network == nullptr || loaded) {
         co_return;
     }
-    platform::Log::Warning("[MgrNetwork] the manual load failed: " + loaded->failure().message);
+    platform::Log::Warning("[MgrNetwork] the manual load failed: " + loaded.failure().message);
     if (version == network->_loadDataRequestVersion) {
         network->LoadDelegate_Failure();
     }

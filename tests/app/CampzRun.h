@@ -47,4 +47,12 @@ struct CampzRun {
     }
 };
 
+// The address a dev server started with "--port 0" listens on, from its "listening on" line; "" when it
+// printed none within the limit.
+inline std::string DevServerAddress(ChildProcess& server, std::chrono::milliseconds limit) {
+    const std::string listening = server.WaitForLine("listening on", limit).value_or("");
+    const std::size_t at = listening.find("http://");
+    return at == std::string::npos ? std::string() : listening.substr(at, listening.find(',', at) - at);
+}
+
 }  // namespace campz::test

@@ -84,10 +84,8 @@ TEST(Campz, BootsOfflinePlaysADayKeepsTheWorldOnTheDeviceAndQuitsWithStatusZero)
 TEST(Campz, AgainstTheDevServerTheFirstRunUploadsTheWorldAndTheSecondRestoresItADayFurther) {
     campz::test::ChildProcess server(CAMPZ_DEVSERVER_PATH, {"--port", "0"});
     ASSERT_TRUE(server.started());
-    const std::string listening = server.WaitForLine("listening on", kLimit).value_or("");
-    const std::size_t at = listening.find("http://");
-    ASSERT_NE(at, std::string::npos) << listening;
-    const std::string address = listening.substr(at, listening.find(',', at) - at);
+    const std::string address = campz::test::DevServerAddress(server, kLimit);
+    ASSERT_FALSE(address.empty());
     const campz::test::TempDir dir;
     const std::vector<std::string> arguments{"--data-dir", (dir.path() / "data").string(), "--server",
                                              address};

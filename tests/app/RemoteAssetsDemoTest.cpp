@@ -48,10 +48,8 @@ TEST(RemoteAssetsDemo, DownloadsFromTheDevServerOnceThenRunsFromTheCachedBundles
     campz::test::ChildProcess server(CAMPZ_DEVSERVER_PATH,
                                      {"--port", "0", "--bundles", CAMPZ_DEMO_BUNDLE_STORE});
     ASSERT_TRUE(server.started());
-    const std::string listening = server.WaitForLine("listening on", kLimit).value_or("");
-    const std::size_t at = listening.find("http://");
-    ASSERT_NE(at, std::string::npos) << listening;
-    const std::string address = listening.substr(at, listening.find(',', at) - at);
+    const std::string address = campz::test::DevServerAddress(server, kLimit);
+    ASSERT_FALSE(address.empty());
     const campz::test::TempDir dir;
 
     const DemoRun first = RunDemo(dir.path() / "data", address);
