@@ -4,7 +4,6 @@
 
 #include "framework/Managers.h"
 #include "framework/account/AccountManager.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/Time.h"
@@ -36,22 +35,6 @@ platform::Task<bool> LoginAsync(FrameworkBoot::Report report) {
     co_return true;
 }
 
-// Counts this run in the boot record and keeps it.
-void KeepBootRecord(const FrameworkBoot::Report& report) {
-    OrvaneLib::IDataStoreManager& store = *Managers::DataStore();
-    const OrvaneLib::Outcome<FrameworkBoot::BootRecord> earlier =
-        store.LoadFromLocal(FrameworkBoot::kBootRecordKey, FrameworkBoot::BootRecord{});
-    FrameworkBoot::BootRecord record = earlier.optional().value_or(FrameworkBoot::BootRecord{});
-    if (!earlier) {
-        report("the earlier boot record did not read; counting from here");
-    }
-    ++record.runs;
-    record.lastRunUtc = UtcText(platform::Time::UtcNow());
-    store.Save(FrameworkBoot::kBootRecordKey, record, true, false);
-    report("kept \"" + std::string(FrameworkBoot::kBootRecordKey) + "\" in the data store: run " +
-           std::to_string(record.runs));
-}
-
 }  // namespace
 
 platform::Task<void> FrameworkBoot::RunAsync(Report report) {
@@ -72,9 +55,4 @@ platform::Task<void> FrameworkBoot::RunAsync(Report report) {
         platform::Log::Warning("[campz] No bearer token: going on with the device's data only");
         report("offline: no bearer token, the device's data only");
     }
-    KeepBootRecord(report);
-
-    // The engine's loop raises the quit at the end of this frame.
-    platform::Engine::Current().application().Quit();
-    report("quit");
 }

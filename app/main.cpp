@@ -1,4 +1,4 @@
-// campz: boots the framework on this machine's clock and quits.
+// campz: boots the framework and the game state on this machine's clock, plays one day and quits.
 //
 //   campz [--data-dir DIR] [--server URL] [--target android|ios|web|host] [--remote-assets-demo]
 //
@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "app/FrameworkBoot.h"
+#include "app/GameBoot.h"
 #include "app/RemoteAssetsDemo.h"
 #include "battle/scenes/BattleScenes.h"
 #include "camp/CampTemplates.h"
@@ -80,10 +81,17 @@ bool OverrideServer(platform::Engine& engine, const std::string& server) {
     return OverrideGameServers(engine, server);
 }
 
+// The framework's boot and the game's.
+platform::Task<void> GameStartAsync() {
+    platform::Task<void> framework = FrameworkBoot::RunAsync(&Report);
+    co_await framework;
+    platform::Task<void> game = GameBoot::RunAsync(&Report);
+    co_await game;
+}
+
 // The boot (or the demo), and a quit when it fails, so that the loop ends then too.
 platform::Task<void> BootAsync(bool remoteAssetsDemo) {
-    platform::Task<void> boot =
-        remoteAssetsDemo ? RemoteAssetsDemo::RunAsync(&Report) : FrameworkBoot::RunAsync(&Report);
+    platform::Task<void> boot = remoteAssetsDemo ? RemoteAssetsDemo::RunAsync(&Report) : GameStartAsync();
     try {
         co_await boot;
     } catch (...) {

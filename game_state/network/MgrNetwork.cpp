@@ -143,6 +143,11 @@ void MgrNetwork::SaveToServerAuto(std::string cursorKey, std::any cursorData) {
 }
 
 void MgrNetwork::_SaveToLocal() {
+    // Before the start-up load the live state holds the defaults: they must not replace the save that the
+    // login sync chose (the daily missions it draws save their section).
+    if (const World* world = World::ExistingInstance(); world != nullptr && !world->IsInitialized()) {
+        return;
+    }
     std::optional<GameData::UserGameData> record = DataConverter::CreateUserGameData();
     if (!record) {
         return;

@@ -3,16 +3,20 @@
 #include <any>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "framework/Outcome.h"
 #include "framework/base/Singleton.h"
 #include "game_state/records/BannerData.h"
 #include "game_state/records/GiftBoxData.h"
 #include "game_state/records/PostData.h"
 #include "game_state/records/ServiceInfoData.h"
+#include "game_state/save/UserGameData.h"
 #include "game_state/screens/IPopup_GiftBox.h"
 #include "game_state/screens/ScreenSlot.h"
 #include "platform/http/HttpRequest.h"
@@ -20,6 +24,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
+#include "platform/tasks/Task.h"
 #include "platform/text/Json.h"
 #include "platform/time/DateTime.h"
 
@@ -44,7 +49,17 @@ class PlayerInfo;
 // Save gate: whether the start-up load of all game state has run, and whether section saves may go to
 // the server at all (switched on by the login sync). A section save hands its section here; the whole
 // save is then rebuilt from the live state, written on the device and marked for the next upload, which
-// UserGameDataStore sends. Game-wide singleton.
+// UserGameDataStore sends.
+//
+// Login sync: after the login, the data store reconciles the server's save with the device's; the newer
+// copy becomes the save in memory (a server copy without a world section is never taken), and only then
+// is auto-save switched on. A failed sync leaves it off for the whole run, which then saves on the device
+// only.
+//
+// Manual save and load (the settings screen): the save reports success only once its upload got a
+// successful reply; the load takes the server's copy when it is newer and restarts the game at the
+// title, reloads the device's save when that is at least as new, and reports a failure when it applied
+// nothing. The reply of a load that was cancelled or superseded changes nothing. Game-wide singleton.
 class MgrNetwork : public OrvaneLib::Singleton<MgrNetwork> {
 public:
     static constexpr std::string_view kTypeName = "MgrNetwork";
@@ -79,6 +94,20 @@ public:
     ScreenSlot<IPopup_GiftBox> popup_GiftBox;
     platform::Ref<platform::GameObject> objGiftItem;
 
+    // The server copy of the save and the device's key for it.
+    static constexpr std::string_view kUserDataEndpoint = "api/user-data";
+    // How long a manual save waits for its upload's reply, in seconds of game time (the lobby's spinner
+    // gives up after as long).
+    static constexpr float kManualSaveLimitSeconds = 10.f;
+    // The wait before a successful manual load reloads the title, in seconds of game time.
+    static constexpr float kRestartDelaySeconds = 1.f;
+    // A text per section key: the section's JSON as last taken by a load; none for a missing section.
+    using Snapshot = std::map<std::string, std::optional<std::string>, std::less<>>;
+    // Section key to section record (one of the GameData section types).
+    using ChangedCursors = std::map<std::string, std::any, std::less<>>;
+    // A reply of a save service that answers with a map of values.
+    using ReplyMap = std::map<std::string, std::string, std::less<>>;
+
     // Save gate.
     bool IsDataInitialized() const { return _isDataInitialized; }
     void IsDataInitialized(bool value) { _isDataInitialized = value; }
@@ -89,6 +118,46 @@ public:
     void NotifyDataInitialized() { _isDataInitialized = true; }
     void ResetDataInitialized() { _isDataInitialized = false; }
 
+    // Login sync: at once when auto-save is on; while a sync runs, waits for its end (without its
+    // failure); otherwise runs the sync, whose failure comes back.
+    platform::Task<OrvaneLib::Outcome<>> LoadServerDataAsync();
+    // Starts a sync without waiting, once the start-up load has run and auto-save is still off.
+    void OnLoginSuccess();
+    void _EnableAutoSave();
+    // The sync's body: the data store's load with the resolver, then the chosen save becomes Current and
+    // the snapshot, auto-save goes on, the save is marked dirty ("login_sync") and the daily missions are
+    // drawn. A failed load clears the running mark and changes nothing else.
+    platform::Task<OrvaneLib::Outcome<>> _LoadServerDataThenEnableAutoSave();
+    // The last login sync took the server's copy of the save.
+    bool serverCopyTaken() const { return serverCopyTaken_; }
+
+    // Manual save: without a bearer token nothing. Otherwise the spinner, the local write and an upload
+    // whose reply is awaited (at most kManualSaveLimitSeconds); success only for a successful reply.
+    platform::Task<void> Vunto_SaveData();
+    void SaveDelegate_Success();
+    void SaveDelegate_Failure();
+    // The ending of a save service that answers with a map: "status" "success" or not.
+    void SaveDelegate(const ReplyMap& reply);
+
+    // Manual load; see the class comment.
+    platform::Task<void> Vunto_LoadDataAsync(bool loadScene, bool toast);
+    // The reply of the running manual load will change nothing.
+    void CancelLoadDataRequest() { ++_loadDataRequestVersion; }
+    int32_t LoadDataRequestVersion() const { return _loadDataRequestVersion; }
+    // Reloads all game state from the device's save, section by section.
+    void LoadFromLocal();
+    void LoadDelegate_Success(bool loadScene, bool toast);
+    void LoadDelegate_Failure();
+    // After kRestartDelaySeconds of game time, "StartScene" behind the loading screen.
+    platform::Routine LoadStartSceneCo();
+
+    // Snapshot: each section's text as a load last took it.
+    void TakeSnapshot(const std::optional<GameData::UserGameData>& data);
+    // The sections of current whose text differs from the snapshot (or that it lacks); the snapshot takes
+    // their new text.
+    ChangedCursors _GetChangedCursors(const GameData::UserGameData& current);
+    const Snapshot& dataSnapshot() const { return _dataSnapshot; }
+
     // After a section save's local write: nothing without auto-save, without a bearer token, without a
     // section (an empty cursorData), or while a call is running (a nested call returns at once).
     // Otherwise the whole save is rebuilt and written locally, the save is marked dirty under the
@@ -97,8 +166,8 @@ public:
     // caller, and then nothing is marked.
     void SaveToServerAuto(std::string cursorKey, std::any cursorData);
 
-    // Rebuilds the whole save from the live state and writes it locally; nothing while the live state
-    // cannot be converted.
+    // Rebuilds the whole save from the live state and writes it locally; nothing before World's start-up
+    // load (the live state holds defaults then) or while the live state cannot be converted.
     void _SaveToLocal();
 
     // Identity.
@@ -172,6 +241,22 @@ protected:
 
 private:
     enum class RewardKind { Day, Season };
+    using Self = platform::Ref<MgrNetwork>;
+
+    static platform::Task<OrvaneLib::Outcome<>> WaitForRunningSync(Self self);
+    static platform::Task<OrvaneLib::Outcome<>> SyncAsync(Self self);
+    static platform::Task<void> ManualSaveAsync(Self self);
+    static platform::Task<void> ManualLoadAsync(Self self, int32_t version, bool loadScene, bool toast);
+    // The manual load's choice for one reply of the data store.
+    std::optional<GameData::UserGameData> ResolveManualLoad(int32_t version, bool shouldUpdateFromServer,
+                                                            std::optional<GameData::UserGameData> serverData,
+                                                            bool loadScene, bool toast);
+    // The device's save reloaded, then the live state as the record kept and snapshot.
+    std::optional<GameData::UserGameData> ReloadFromDevice();
+    template <class Section>
+    void _SnapshotCursor(std::string_view key, const std::optional<Section>& value);
+    template <class Section>
+    void _CompareAndAdd(ChangedCursors& changed, std::string_view key, const std::optional<Section>& value);
 
     // The request on its way out: nothing when the host breaks the transport rule.
     static std::optional<platform::HttpRequest> ArcadePost(const std::string& host, std::string_view path,
@@ -194,6 +279,10 @@ private:
     bool _isDataInitialized = false;
     bool _isAutoSaveReady = false;
     bool _isSavingToLocal = false;
+    bool _isLoadingServerData = false;
+    bool serverCopyTaken_ = false;
+    int32_t _loadDataRequestVersion = 0;
+    Snapshot _dataSnapshot;
     // Real time since the app's start, in seconds, of the last event-log push.
     float _lastEventFlushTime = 0.f;
     std::string arcadeHost_;

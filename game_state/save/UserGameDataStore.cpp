@@ -139,7 +139,20 @@ void UserGameDataStore::OnApplicationPause(bool paused) {
 }
 
 void UserGameDataStore::OnApplicationQuit() {
-    const platform::Task<UploadOutcome> beacon = _FlushToServerAsBeaconIfDirty();
+    // No frame follows the quit, so a queued upload would never leave: the beacon goes out blocking.
+    OrvaneLib::INetworkManager* network = Managers::Network();
+    if (!_isDirty || !_IsSaveReady() || network == nullptr) {
+        return;
+    }
+    const std::optional<UserGameData> record = DataConverter::CreateUserGameData();
+    if (!record) {
+        return;
+    }
+    const SaveUserDataRequest body{UploadText(*record), "beacon", 1};
+    if (network->PostSyncBlocking(network->BaseUrl() + std::string(kUploadPath), body,
+                                  kQuitBeaconTimeoutMs)) {
+        _isDirty = false;
+    }
 }
 
 void UserGameDataStore::EnsureCurrent() {

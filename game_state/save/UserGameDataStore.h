@@ -22,10 +22,10 @@
 //
 // Uploads send a record built afresh from the live state, never Current. A change only marks the record
 // dirty; it goes up every PERIODIC_FLUSH_INTERVAL_MS of real time while dirty, as a beacon when the app
-// is paused or quits, and when the server API asks for a regular flush. The record is clean again only
-// once an upload built after the last change gets a reply whose envelope reports success: an error or an
-// empty reply leaves it dirty, so the next check sends it again. One upload is in flight at a time.
-// Nothing goes up before auto-save is ready or without a bearer token.
+// is paused or quits (blocking then, for no frame follows), and when the server API asks for a regular flush.
+// The record is clean again only once an upload built after the last change gets a reply whose envelope
+// reports success: an error or an empty reply leaves it dirty, so the next check sends it again. One upload
+// is in flight at a time. Nothing goes up before auto-save is ready or without a bearer token.
 //
 // A save on the device that exists but does not read is put aside (renamed, with an error in the log)
 // before anything writes the key again, so a damaged save is never silently replaced by a new game.
@@ -42,6 +42,8 @@ public:
     // The data store's saved-at stamp of the preferences era, dropped with the preference copy.
     static constexpr std::string_view kLegacyLocalSavedAtKey = "__local_saved_at__";
     static constexpr std::string_view kUploadPath = "/api/user-data";
+    // The limit of the blocking beacon sent when the app quits.
+    static constexpr std::int32_t kQuitBeaconTimeoutMs = 3000;
 
     // The body of an upload: the record as compact JSON text with "client_saved_at" last, and its mode.
     struct SaveUserDataRequest {

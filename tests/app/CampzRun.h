@@ -47,4 +47,10 @@ struct CampzRun {
     }
 };
 
+// The address a dev server started with "--port 0" listens on, from its "listening on" line; "" when it
+// printed none within the limit.
+inline std::string DevServerAddress(ChildProcess& server, std::chrono::milliseconds limit) {
+    return ListeningAddress(server.WaitForLine("listening on", limit).value_or(""));
+}
+
 }  // namespace campz::test

@@ -48,9 +48,8 @@ TEST(RemoteAssetsDemo, DownloadsFromTheDevServerOnceThenRunsFromTheCachedBundles
     campz::test::ChildProcess server(CAMPZ_DEVSERVER_PATH,
                                      {"--port", "0", "--bundles", CAMPZ_DEMO_BUNDLE_STORE});
     ASSERT_TRUE(server.started());
-    const std::string listening = server.WaitForLine("listening on", kLimit).value_or("");
-    const std::string address = campz::test::ListeningAddress(listening);
-    ASSERT_FALSE(address.empty()) << listening;
+    const std::string address = campz::test::DevServerAddress(server, kLimit);
+    ASSERT_FALSE(address.empty());
     const campz::test::TempDir dir;
 
     const DemoRun first = RunDemo(dir.path() / "data", address);

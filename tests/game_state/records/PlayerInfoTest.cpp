@@ -135,6 +135,7 @@ TEST_F(SurvivorRules, ShortNumberTextsAcrossTheirThresholds) {
 // The lobby's badge manager while it exists: counts the side-menu checks.
 class RecordingBadges : public platform::Behaviour, public IMgrNewItems {
 public:
+    platform::GameObject* objHidden_Setting_Save() override { return nullptr; }
     void Check_HiddenMenu() override { ++checks; }
     void Check_UpgradeBuilding() override {}
     int checks = 0;

@@ -28,6 +28,7 @@ class RecordingLobby : public platform::Behaviour, public ICtrLobbyMapImage, pub
 public:
     void StartTimer(int32_t index) override { calls.push_back("timer " + std::to_string(index)); }
     void SetLevelUp(int32_t index) override { calls.push_back("level " + std::to_string(index)); }
+    platform::GameObject* objHidden_Setting_Save() override { return nullptr; }
     void Check_HiddenMenu() override {}
     void Check_UpgradeBuilding() override { calls.push_back("badges"); }
     std::vector<std::string> calls;
