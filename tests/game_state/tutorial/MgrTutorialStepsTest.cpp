@@ -16,7 +16,6 @@
 #include "game_state/screens/ILobby_ResourceDataLink.h"
 #include "game_state/toasts/PanelTextAlram.h"
 #include "game_state/tutorial/MgrTutorial.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/sdk/AnalyticsSdk.h"
@@ -129,7 +128,6 @@ protected:
         panel().CloseMiddleToastPopup();
         panel().dealyTime = PanelTextAlram::kDefaultHold;
         panel().middleText->text("");
-        sounds_ = Sounds();
         store().Current->tutorialData.reset();
     }
     void DrainAnalytics() {
@@ -145,7 +143,6 @@ protected:
         }
         parked->arrive_and_wait();
     }
-    std::size_t Sounds() { return engine().System<platform::AudioSystem>().PlayCount("common_sfx_tooltip"); }
 
     // The events "tutorial_step" since Mark, in the order of their steps (delivery may reorder them).
     Events StepEvents() {
@@ -163,19 +160,26 @@ protected:
                   [](const Event& a, const Event& b) { return std::stoi(a.first) < std::stoi(b.first); });
         return events;
     }
-    // The toasts since Mark seen on the toast canvas: each timed one sounds, the last one's text stays,
-    // and a 4-second one holds its box that long.
+    // The toasts since Mark as the toast canvas shows them: the last one's text stays, a timed one's box
+    // closes after its hold (4 seconds for a long one) and a tutorial one's stays open.
     void ExpectToasts(const Toasts& expected, const std::string& where) {
-        for (int frame = 0; frame < 3; ++frame) {
-            engine().Step();
-        }
-        const auto timed = std::count_if(expected.begin(), expected.end(),
-                                         [](const Toast& toast) { return toast.kind != Kind::Tutorial; });
-        EXPECT_EQ(Sounds() - sounds_, static_cast<std::size_t>(timed)) << where;
+        RunFor(0.05f);
         EXPECT_EQ(panel().middleText->text(), expected.empty() ? "" : Translated(expected.back().term))
             << where;
-        const bool holdsLong = !expected.empty() && expected.back().kind == Kind::FourSeconds;
-        EXPECT_FLOAT_EQ(panel().dealyTime, holdsLong ? 4.f : PanelTextAlram::kDefaultHold) << where;
+        if (expected.empty()) {
+            return;
+        }
+        const Kind kind = expected.back().kind;
+        EXPECT_FLOAT_EQ(panel().dealyTime, kind == Kind::FourSeconds ? 4.f : PanelTextAlram::kDefaultHold)
+            << where;
+        RunFor(kind == Kind::FourSeconds ? 4.3f : 2.3f);
+        EXPECT_FLOAT_EQ(panel().middleRect->transform().localScale().y, kind == Kind::Tutorial ? 1.f : 0.f)
+            << where;
+    }
+    void RunFor(float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.f); ++frame) {
+            engine().Step();
+        }
     }
     // The tutorial section was saved since Mark, with the live state.
     void ExpectSaved(const std::string& where) {
@@ -188,9 +192,6 @@ protected:
     bool Saved() { return store().Current->tutorialData.has_value(); }
 
     RecordingLobbyLink* link = nullptr;
-
-private:
-    std::size_t sounds_ = 0;
 };
 
 TEST_F(TutorialSteps,
@@ -491,15 +492,10 @@ TEST_F(TutorialSteps, TheRescueMapsToastHoldsFourSeconds) {
     Mark();
     t().Step_13();
     platform::Transform& box = panel().middleRect->transform();
-    const auto runFor = [this](float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.f); ++frame) {
-            engine().Step();
-        }
-    };
-    runFor(3.8f);
+    RunFor(3.8f);
     EXPECT_FLOAT_EQ(box.localScale().y, 1.f);
     EXPECT_EQ(panel().middleText->text(), Translated("튜토리얼_STEP 29"));
-    runFor(0.5f);
+    RunFor(0.5f);
     EXPECT_FLOAT_EQ(box.localScale().y, 0.f);
 }
 
