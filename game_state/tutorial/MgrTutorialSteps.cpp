@@ -32,8 +32,11 @@ constexpr std::array<LobbyLinkAction, 5> kUpgradeActions{
 constexpr int32_t kUpgradeSteps = static_cast<int32_t>(kUpgradeActions.size());
 
 void Show(const TutorialToast& toast) {
+    if (toast.kind == TutorialToast::Kind::None) {
+        return;
+    }
     GameManager* manager = GameManager::Instance();
-    if (toast.kind == TutorialToast::Kind::None || manager == nullptr) {
+    if (manager == nullptr) {
         return;
     }
     std::string text = platform::Localization::Current().Translate(toast.term);
@@ -55,15 +58,13 @@ void Show(const TutorialToast& toast) {
 // The toast goes with the placement: a tutorial toast stays until the link clears it, so none is shown
 // where no link could.
 void Place(LobbyLinkAction action, const TutorialToast& toast) {
-    if (Link() == nullptr) {
+    ILobby_ResourceDataLink* link = Link();
+    if (link == nullptr) {
         return;
     }
     Show(toast);
     if (action != nullptr) {
-        // Looked up again: the toast may not have left the link as it was.
-        if (ILobby_ResourceDataLink* link = Link()) {
-            (link->*action)();
-        }
+        (link->*action)();
     }
 }
 
