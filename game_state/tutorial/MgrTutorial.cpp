@@ -86,15 +86,19 @@ std::optional<LegacyApply> MgrTutorial::PrepareData_Tutorial_Legacy() {
 
 void MgrTutorial::SetNewGameState() {
     indexTutorial = 0;
+    stateReborn = 0;
+    indexTutorial_Upgrade = 0;
+    stateUpgrade = 0;
+    stateLevelUp = 0;
+    LockButtonsButArcade();
+}
+
+void MgrTutorial::LockButtonsButArcade() {
     stateButton_Survivor = 0;
     stateButton_Store = 0;
     stateButton_Arcade = 1;
     stateButton_BookList = 0;
     stateButton_Dispatch = 0;
-    stateReborn = 0;
-    indexTutorial_Upgrade = 0;
-    stateUpgrade = 0;
-    stateLevelUp = 0;
     bEnableButton_Survivor = false;
     bEnableButton_Store = false;
     bEnableButton_Arcade = true;

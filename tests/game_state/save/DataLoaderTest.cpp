@@ -12,6 +12,7 @@
 #include "game_state/screens/ILobby_ResourceDataLink.h"
 #include "platform/scene/GameObject.h"
 #include "tables/playerbook_table.h"
+#include "tests/game_state/RecordingLobbyLink.h"
 #include "tests/game_state/save/SaveFixture.h"
 
 namespace {
@@ -248,12 +249,6 @@ TEST_F(SaveApply, MissionProgressIsCopiedAndNullListsLeaveNone) {
     EXPECT_TRUE(missions().listDailyMissionInfo.empty());
 }
 
-class RecordingLobby : public platform::Behaviour, public ILobby_ResourceDataLink {
-public:
-    void SetLobbyButton() override { ++redraws; }
-    int redraws = 0;
-};
-
 TEST_F(SaveApply, TheTutorialSwitchesFollowTheButtonsAndTheArcadeButtonIsAlwaysOn) {
     GameData::TutorialData saved{12, 1, 0, 0, 1, 0, 1, 5, 1, 1};
     DataLoader::ApplyTutorialData(saved);  // no lobby: nothing to redraw
@@ -266,13 +261,14 @@ TEST_F(SaveApply, TheTutorialSwitchesFollowTheButtonsAndTheArcadeButtonIsAlwaysO
     EXPECT_TRUE(tutorial().bEnableButton_BookList);
     EXPECT_FALSE(tutorial().bEnableButton_Dispatch);
 
-    RecordingLobby& lobby = platform::GameObject::Create("Lobby").AddComponent<RecordingLobby>();
+    campz::test::RecordingLobbyLink& lobby =
+        platform::GameObject::Create("Lobby").AddComponent<campz::test::RecordingLobbyLink>();
     ILobby_ResourceDataLink::slot.Fill(lobby);
     saved.stateButton_Arcade = 1;
     saved.stateButton_Dispatch = 1;
     DataLoader::ApplyTutorialData(saved);
     EXPECT_TRUE(tutorial().bEnableButton_Dispatch);
-    EXPECT_EQ(lobby.redraws, 1);
+    EXPECT_EQ(lobby.Count("SetLobbyButton"), 1u);
     ILobby_ResourceDataLink::slot.Clear();
 }
 
