@@ -104,8 +104,9 @@ TEST(MgrEnermySpawning, ASearchBattlePlacesItsQuotaPacedByTheDrawsAndClearsAtThe
     BattleContext context;  // map 101: a quota of 20
     ScriptedBattle battle(context, 7);
     BattleDriver& driver = *battle.driver;
-    // The set-up's wait, then per pass the height and the wait after the placement.
-    battle.random->QueueRangeFloat({0.5f, -1.f, 0.3f, -1.f, 1.2f, -1.f, 2.f});
+    // The set-up's wait, then per pass the height, the placed unit's pause between groans and the wait
+    // after the placement.
+    battle.random->QueueRangeFloat({0.5f, -1.f, 1.25f, 0.3f, -1.f, 1.25f, 1.2f, -1.f, 1.25f, 2.f});
     driver.Load();
     ASSERT_TRUE(driver.RunUntil([&] { return PlacementTimes(driver).size() == 4; }, 10 * kSecond));
     const std::vector<double> times = PlacementTimes(driver);
@@ -398,7 +399,7 @@ TEST(MgrEnermySpawning, CullingHidesUnitsOutsideTheMarginAndTheSortPutsTheNeares
     enemies->maxCountEnermyOnMap = 3;
     std::vector<CtrEnermy*> units = HeldStill(*enemies);
     ASSERT_EQ(units.size(), 3u);
-    // The camera shows x within 8.9 and y within 5 of the origin; a tenth of the screen more is kept.
+    // The camera shows x within 8.9 and y within 5 of its place; a tenth of the screen more is kept.
     struct Case {
         platform::Vector3 position;
         bool visible;
@@ -409,7 +410,9 @@ TEST(MgrEnermySpawning, CullingHidesUnitsOutsideTheMarginAndTheSortPutsTheNeares
     };
     CtrEnermy& unit = *units[0];
     for (const Case& c : cases) {
-        unit.transform().position(c.position);
+        // Around the camera, wherever its follow has taken it by now.
+        const platform::Vector3 camera = platform::GameObject::Find("Main Camera")->transform().position();
+        unit.transform().position(c.position + platform::Vector3{camera.x, camera.y, 0.f});
         driver.Run(7);
         EXPECT_EQ(unit.rendererSkin->enabled(), c.visible) << c.position.x << "," << c.position.y;
     }
