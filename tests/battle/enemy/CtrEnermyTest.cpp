@@ -213,8 +213,9 @@ TEST_F(UnitTest, AnOrdinaryDeathPlacesTheDropBoxAndReturnsAfterOneAndAHalfSecond
     EXPECT_FALSE(unit.gameObject().activeSelf());
     EXPECT_FALSE(unit.IsInvoking()) << "the tick is cancelled";
 
-    random->QueueRangeInt({70});
+    // Queued after the spawn, whose sound part draws its clips.
     CtrEnermy& next = Spawn(1001, 1);
+    random->QueueRangeInt({70});
     next.SetDropItem();
     EXPECT_FALSE(next.bDropItem);
 }
