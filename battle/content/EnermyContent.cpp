@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/content/EnermyAttackContent.h"
 #include "battle/effects/CtrTextDamage.h"
 #include "battle/effects/CtrTextDamageAni.h"
 #include "battle/effects/CtrTextEffectUI.h"
@@ -113,6 +114,7 @@ void EnermyContent::RegisterTemplates(platform::TemplateRegistry& templates) {
         templates.RegisterMissing(std::string(ResourcePool::kEffectPrefix) + std::string(streak),
                                   &BuildTextEffect);
     }
+    EnermyAttackContent::RegisterTemplates(templates);
 }
 
 std::vector<platform::TemplateRef> EnermyContent::EnermyTemplates() {
@@ -123,9 +125,9 @@ std::vector<platform::TemplateRef> EnermyContent::EnermyTemplates() {
     return refs;
 }
 
-std::vector<platform::TemplateRef> EnermyContent::TextTemplates() {
+std::vector<platform::TemplateRef> EnermyContent::PooledTemplates() {
     std::vector<platform::TemplateRef> refs;
-    for (const char* name : {"text_dmg", "text_critical", "text_velkrast"}) {
+    for (const char* name : {"text_dmg", "text_critical", "text_velkrast", "CFXM_GroundExplosion"}) {
         refs.push_back({std::string(ResourcePool::kEffectPrefix) + name});
     }
     return refs;
@@ -168,6 +170,8 @@ void EnermyContent::BuildEnermy(platform::GameObject& root, std::string_view tem
         forms.objType01 = Child("Type01", skin);
         forms.objType02 = Child("Type02", skin);
     }
+    EnermyAttackContent::BuildAttacks(root, templateName);
+    EnermyAttackContent::BuildSounds(root, templateName);
 }
 
 void EnermyContent::BuildTextDamage(platform::GameObject& root) {

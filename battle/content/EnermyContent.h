@@ -23,13 +23,13 @@ public:
     static constexpr int kLayerBody = 9;
     static constexpr int kLayerShield = 11;
 
-    // The 21 enemy templates, the three damage-number templates and the four streak banners, each only
-    // where the app has none of its own.
+    // The 21 enemy templates, the three damage-number templates, the four streak banners and the
+    // self-bomb's explosion, each only where the app has none of its own.
     static void RegisterTemplates(platform::TemplateRegistry& templates);
     // The enemy templates by their paths, for the enemy manager to find by name.
     static std::vector<platform::TemplateRef> EnermyTemplates();
-    // The damage-number templates the pool makes up front.
-    static std::vector<platform::TemplateRef> TextTemplates();
+    // The damage-number templates and the self-bomb's explosion, which the pool makes up front.
+    static std::vector<platform::TemplateRef> PooledTemplates();
 
     static void BuildEnermy(platform::GameObject& root, std::string_view templateName);
     static void BuildTextDamage(platform::GameObject& root);

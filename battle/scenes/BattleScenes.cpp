@@ -153,7 +153,7 @@ void BattleScenes::Build(platform::Scene& /*scene*/, bool arcade) {
     platform::GameObject& map = platform::GameObject::Create("CtrMap");
     BattlefieldContent::BuildMap(map, map.AddComponent<CtrMap>(), arcade);
     PoolingSystem& pool = platform::GameObject::Create("PoolingSystem").AddComponent<PoolingSystem>();
-    for (platform::TemplateRef& text : EnermyContent::TextTemplates()) {
+    for (platform::TemplateRef& text : EnermyContent::PooledTemplates()) {
         pool.poolingItems.push_back({std::move(text), 0});
     }
     platform::GameObject& cameraRig = SurvivorContent::BuildCameraRig();

@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "battle/enemy/CtrEnermy.h"
+#include "battle/enemy/CtrEnermyAttack.h"
 #include "battle/enemy/MgrEnermy.h"
 #include "battle/game/CountDown.h"
 #include "battle/game/CtrGame.h"
 #include "battle/player/CtrPlayer.h"
+#include "battle/pool/PoolingSystem.h"
 #include "battle/scenes/BattleScenes.h"
 #include "framework/Managers.h"
 #include "framework/account/AccountManager.h"
@@ -325,8 +327,58 @@ void BattleDriver::ObservePlacements() {
     enemiesSeen_ = std::move(now);
 }
 
+void BattleDriver::ObserveAttacks() {
+    const PoolingSystem* pool = PoolingSystem::Instance();
+    if (pool != poolSeen_) {
+        poolSeen_ = pool;
+        attacksSeen_.clear();
+    }
+    if (pool == nullptr) {
+        return;
+    }
+    for (const std::vector<platform::Ref<platform::GameObject>>& copies : pool->pooledItems) {
+        for (const platform::Ref<platform::GameObject>& copy : copies) {
+            const CtrEnermyAttack* attack = copy.alive() ? copy->GetComponent<CtrEnermyAttack>() : nullptr;
+            if (attack == nullptr) {
+                continue;
+            }
+            std::int32_t& seen = attacksSeen_[attack];
+            if (attack->attacksStarted() != seen) {
+                seen = attack->attacksStarted();
+                const CtrEnermy* unit = attack->ctrEnermy.get();
+                Note(fmt::format("attack t={:.3f} id={} kind={}", platform::Time::time(),
+                                 unit != nullptr ? unit->id : 0, attack->lastAttackKind()));
+            }
+        }
+    }
+}
+
+void BattleDriver::ObserveSurvivor() {
+    const CtrPlayer* survivor = player();
+    if (survivor != survivorSeen_) {
+        survivorSeen_ = survivor;
+        healthSeen_ = survivor != nullptr ? survivor->health : 0;
+        knivesSeen_ = survivor != nullptr ? survivor->countKnifeFromPlay : 0;
+        return;
+    }
+    if (survivor == nullptr) {
+        return;
+    }
+    if (survivor->health < healthSeen_) {
+        Note(fmt::format("survivor hit t={:.3f} health={}", platform::Time::time(), survivor->health));
+    }
+    if (survivor->countKnifeFromPlay < knivesSeen_) {
+        Note(fmt::format("survivor knife t={:.3f} left={}", platform::Time::time(),
+                         survivor->countKnifeFromPlay));
+    }
+    healthSeen_ = survivor->health;
+    knivesSeen_ = survivor->countKnifeFromPlay;
+}
+
 void BattleDriver::Observe() {
     ObservePlacements();
+    ObserveAttacks();
+    ObserveSurvivor();
     const float scale = engine_->time().timeScale;
     if (scale != timeScale_) {
         timeScale_ = scale;

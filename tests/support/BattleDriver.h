@@ -75,7 +75,9 @@ public:
 // game state from a battle context, one seed (or a scripted random source), the battle scenes with
 // stand-in "Result Search", "Lobby Main" and "Lobby Arcade", a script of inputs and calls by frame, and
 // an event log in frame order: analytics as asked for, leaderboard scores, scene loads with the loading
-// screen, sounds, toasts, time scale changes, and World's counters at each scene change.
+// screen, sounds, toasts, time scale changes, World's counters at each scene change, each attack an enemy
+// begins ("attack t=… id=… kind=…") and each hit the survivor takes ("survivor hit t=… health=…", or
+// "survivor knife t=… left=…" when the knife takes it).
 class BattleDriver {
 public:
     BattleDriver(BattleContext context, std::uint32_t seed);
@@ -136,6 +138,8 @@ private:
     void SetUpGameState();
     void Observe();
     void ObservePlacements();
+    void ObserveAttacks();
+    void ObserveSurvivor();
 
     BattleContext context_;
     TempDir dataDir_;
@@ -152,6 +156,12 @@ private:
     std::string middleToast_;
     // The manager's list at the last frame, to log each placement once ("place t=… id=… side=… level=…").
     std::vector<const void*> enemiesSeen_;
+    // Attacks begun per pooled enemy, counted afresh for each pool.
+    const void* poolSeen_ = nullptr;
+    std::map<const void*, std::int32_t> attacksSeen_;
+    const void* survivorSeen_ = nullptr;
+    std::int32_t healthSeen_ = 0;
+    std::int32_t knivesSeen_ = 0;
 };
 
 // A battle whose random draws the test scripts; the engine owns the source.

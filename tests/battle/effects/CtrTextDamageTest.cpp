@@ -20,7 +20,7 @@ struct TextsTest : EngineFixture {
     TextsTest() {
         EnermyContent::RegisterTemplates(engine().templates());
         pool = &platform::GameObject::Create("PoolingSystem").AddComponent<PoolingSystem>();
-        for (platform::TemplateRef& text : EnermyContent::TextTemplates()) {
+        for (platform::TemplateRef& text : EnermyContent::PooledTemplates()) {
             pool->poolingItems.push_back({std::move(text), 1});
         }
         pool->poolingItems.push_back({{"Effect/text_doublekill"}, 1});

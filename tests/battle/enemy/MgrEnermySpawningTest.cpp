@@ -105,8 +105,9 @@ TEST(MgrEnermySpawning, ASearchBattlePlacesItsQuotaPacedByTheDrawsAndClearsAtThe
     BattleContext context;  // map 101: a quota of 20
     ScriptedBattle battle(context, 7);
     BattleDriver& driver = *battle.driver;
-    // The set-up's wait, then per pass the height and the wait after the placement.
-    battle.random->QueueRangeFloat({0.5f, -1.f, 0.3f, -1.f, 1.2f, -1.f, 2.f});
+    // The set-up's wait, then per pass the height, the placed unit's pause between groans and the wait
+    // after the placement.
+    battle.random->QueueRangeFloat({0.5f, -1.f, 1.25f, 0.3f, -1.f, 1.25f, 1.2f, -1.f, 1.25f, 2.f});
     driver.Load();
     ASSERT_TRUE(driver.RunUntil([&] { return PlacementTimes(driver).size() == 4; }, 10 * kSecond));
     const std::vector<double> times = PlacementTimes(driver);
