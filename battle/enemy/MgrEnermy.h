@@ -89,6 +89,9 @@ public:
     // The charging bears, 4011 to 4019, which release flies.
     static bool CheckBearEnermy(int32_t _id);
 
+    // Enemies alive: placed and not yet killed.
+    int32_t GetCurrentEnermyCount() const { return countEnermy - countEnermyKill; }
+
     // Books a unit's ordinary death.
     void KillEnermy(CtrEnermy* _enermy);
 

@@ -74,7 +74,8 @@ public:
 // game state from a battle context, one seed (or a scripted random source), the battle scenes with
 // stand-in "Result Search", "Lobby Main" and "Lobby Arcade", a script of inputs and calls by frame, and
 // an event log in frame order: analytics as asked for, leaderboard scores, scene loads with the loading
-// screen, sounds, toasts, time scale changes, and World's counters at each scene change.
+// screen, sounds, toasts, time scale changes, the survivor's shots (game time, bullets left in the magazine,
+// bullet mode), and World's counters at each scene change.
 class BattleDriver {
 public:
     BattleDriver(BattleContext context, std::uint32_t seed);
@@ -101,6 +102,8 @@ public:
     void Roll(std::int64_t frame);
     void Reload(std::int64_t frame);
     void SwitchBullets(std::int64_t frame);
+    // A press of the bomb button of the HUD set on show; a hidden button takes no press.
+    void ThrowBomb(std::int64_t frame);
 
     void Step();
     void Run(int frames);
@@ -128,6 +131,7 @@ public:
 private:
     void SetUpGameState();
     void Observe();
+    void ObserveShots();
 
     BattleContext context_;
     TempDir dataDir_;
@@ -138,6 +142,8 @@ private:
     // What was last seen, to log changes.
     float timeScale_ = 1.f;
     std::size_t soundsSeen_ = 0;
+    std::size_t upperCallsSeen_ = 0;
+    float weaponPose_ = 0.f;
     bool loadingSeen_ = false;
     bool loadScreenSeen_ = false;
     std::string bottomToast_;
