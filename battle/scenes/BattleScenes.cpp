@@ -141,6 +141,7 @@ void BattleScenes::RegisterTemplates(platform::TemplateRegistry& templates) {
     templates.RegisterMissing(CtrGame::kArcadeGuide, &BuildArcadeGuide);
     BattlefieldContent::RegisterTemplates(templates);
     EnermyContent::RegisterTemplates(templates);
+    SurvivorContent::RegisterTemplates(templates);
 }
 
 void BattleScenes::Build(platform::Scene& /*scene*/, bool arcade) {
@@ -155,6 +156,9 @@ void BattleScenes::Build(platform::Scene& /*scene*/, bool arcade) {
     PoolingSystem& pool = platform::GameObject::Create("PoolingSystem").AddComponent<PoolingSystem>();
     for (platform::TemplateRef& text : EnermyContent::PooledTemplates()) {
         pool.poolingItems.push_back({std::move(text), 0});
+    }
+    for (platform::TemplateRef& item : SurvivorContent::PoolTemplates()) {
+        pool.poolingItems.push_back({std::move(item), 0});
     }
     platform::GameObject& cameraRig = SurvivorContent::BuildCameraRig();
     SurvivorContent::BuildSurvivor(root, game, arcade, cameraRig);

@@ -5,18 +5,23 @@
 #include "battle/camera/CtrRain.h"
 #include "battle/camera/ShakeCamera.h"
 #include "battle/camera/SmoothFollowCamera2D.h"
+#include "battle/effects/CtrEffect.h"
+#include "battle/effects/CtrSound.h"
 #include "battle/game/CtrGame.h"
 #include "battle/hud/ChangeBullet.h"
 #include "battle/hud/FireControl.h"
 #include "battle/hud/UIVelkrastCounter.h"
 #include "battle/hud/ViewPlayer.h"
 #include "battle/hud/ViewPlayer_Arcade.h"
+#include "battle/player/BombDmgZone.h"
+#include "battle/player/BombObject.h"
 #include "battle/player/CtrPlayer.h"
 #include "battle/player/CtrPlayerAnim.h"
 #include "battle/player/CtrPlayerAttack.h"
 #include "battle/player/StayInWalkableArea.h"
 #include "battle/popups/PopupVictory.h"
 #include "battle/popups/PopupVictoryStage.h"
+#include "game_state/resources/ResourcePool.h"
 #include "platform/Engine.h"
 #include "platform/animation/AnimationContent.h"
 #include "platform/animation/Animator.h"
@@ -27,6 +32,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/TemplateRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -42,6 +48,40 @@ constexpr float kSurvivorRadius = 0.3f;
 constexpr platform::Vector3 kSurvivorStart{0.f, -2.f, -2.f};
 constexpr int kGaugeBars = 4;
 constexpr int kRainSortingOrder = 0;
+constexpr float kClickSeconds = 0.2f;
+constexpr float kReloadSoundSeconds = 0.8f;
+// The enemy hit-zone layers the shots see.
+constexpr int kLayerHead = 8;
+constexpr int kLayerBody = 9;
+constexpr int kLayerShield = 11;
+
+std::string EffectPath(std::string_view name) {
+    return std::string(ResourcePool::kEffectPrefix) + std::string(name);
+}
+
+void BuildShotSound(platform::GameObject& root, const char* name) {
+    root.AddComponent<platform::AudioSource>().clip(
+        platform::AudioClip{name, SurvivorContent::kShotSoundSeconds});
+    root.AddComponent<CtrSound>();
+}
+
+void BuildBomb(platform::GameObject& root) {
+    platform::CircleCollider2D& body = root.AddComponent<platform::CircleCollider2D>();
+    body.radius = SurvivorContent::kBombRadius;
+    body.isTrigger = true;
+    BombObject& bomb = root.AddComponent<BombObject>();
+    platform::GameObject& image = platform::GameObject::Create("Image", &root);
+    image.AddComponent<platform::SpriteRenderer>();
+    bomb.transformImage = image;
+}
+
+void BuildBlast(platform::GameObject& root) {
+    root.AddComponent<CtrEffect>().fDuration = SurvivorContent::kBlastSeconds;
+    platform::CircleCollider2D& area = root.AddComponent<platform::CircleCollider2D>();
+    area.radius = SurvivorContent::kBlastRadius;
+    area.isTrigger = true;
+    root.AddComponent<BombDmgZone>();
+}
 
 platform::GameObject& Child(const char* name, platform::GameObject& parent, platform::Vector3 local = {}) {
     platform::GameObject& child = platform::GameObject::Create(name, &parent);
@@ -91,8 +131,12 @@ void BuildBody(platform::GameObject& root, CtrPlayer& player, CtrPlayerAttack& a
     player.tfSpotLight = light;
 
     platform::GameObject& sounds = Child("Sounds", root);
-    Child("EmptyBullet", sounds).AddComponent<platform::AudioSource>();
-    Child("Reload", sounds).AddComponent<platform::AudioSource>();
+    Child("EmptyBullet", sounds)
+        .AddComponent<platform::AudioSource>()
+        .clip(platform::AudioClip{"sfx_empty_bullet", kClickSeconds});
+    Child("Reload", sounds)
+        .AddComponent<platform::AudioSource>()
+        .clip(platform::AudioClip{"sfx_reload", kReloadSoundSeconds});
 
     platform::SkeletonAnimation& lower =
         BuildSkeleton("Skeleton_Lower", SurvivorContent::kLowerBody, root, {});
@@ -106,8 +150,18 @@ void BuildBody(platform::GameObject& root, CtrPlayer& player, CtrPlayerAttack& a
     player.skeletonUpper = upper;
 
     platform::GameObject& muzzle = Child("PosFire", upper.gameObject(), {0.7f, 0.9f, 0.f});
-    platform::GameObject& flash = Inactive("ShotEffect", muzzle);
-    attack.objShotEffect = flash;
+    attack.posFire = muzzle;
+    for (int type = 0; type < CtrPlayerAttack::kWeaponTypes; ++type) {
+        attack.objShotEffects.emplace_back(Inactive(("ShotEffect_" + std::to_string(type)).c_str(), muzzle));
+    }
+    attack.objShotEffect = attack.objShotEffects.front();
+    // The scope's pointer lies along the shot, from the muzzle to the range.
+    platform::GameObject& scope = Inactive("Scope", muzzle);
+    platform::GameObject& laser = Child("LaserPoint", scope);
+    laser.AddComponent<platform::SpriteRenderer>();
+    attack.objLaserPoint = laser;
+    attack.layerMask = platform::LayerMask::Of(kLayerHead) | platform::LayerMask::Of(kLayerBody) |
+                       platform::LayerMask::Of(kLayerShield);
 }
 
 void BuildLives(platform::GameObject& canvas, ViewPlayer& view) {
@@ -176,6 +230,17 @@ void BuildControls(platform::GameObject& canvas, CtrGame& game) {
     Bind(Child("Button_Roll", canvas), [](CtrPlayer& player) { player.PlayerRoll(); });
     if (platform::GameObject* reload = game.objButtonRelaod.get()) {
         Bind(*reload, [](CtrPlayer& player) { player.ClickReload(); });
+    }
+    for (const auto* set : {&game.objNormalUI, &game.objSpecialUI}) {
+        if (set->size() > CtrGame::kBombButton) {
+            if (platform::GameObject* bomb = (*set)[CtrGame::kBombButton].get()) {
+                Bind(*bomb, [](CtrPlayer& player) {
+                    if (CtrPlayerAttack* attack = player.ctrPlayerAttack.get()) {
+                        attack->ClickBomb();
+                    }
+                });
+            }
+        }
     }
 }
 
@@ -262,6 +327,25 @@ void BuildArcadeTexts(platform::GameObject& canvas, ViewPlayer_Arcade& view) {
 }
 
 }  // namespace
+
+void SurvivorContent::RegisterTemplates(platform::TemplateRegistry& templates) {
+    for (const char* sound : CtrPlayerAttack::kShotSounds) {
+        templates.RegisterMissing(EffectPath(sound),
+                                  [sound](platform::GameObject& root) { BuildShotSound(root, sound); });
+    }
+    templates.RegisterMissing(EffectPath(CtrPlayerAttack::kBombTemplate), &BuildBomb);
+    templates.RegisterMissing(EffectPath(BombObject::kExplosion), &BuildBlast);
+}
+
+std::vector<platform::TemplateRef> SurvivorContent::PoolTemplates() {
+    std::vector<platform::TemplateRef> refs;
+    for (const char* sound : CtrPlayerAttack::kShotSounds) {
+        refs.push_back({EffectPath(sound)});
+    }
+    refs.push_back({EffectPath(CtrPlayerAttack::kBombTemplate)});
+    refs.push_back({EffectPath(BombObject::kExplosion)});
+    return refs;
+}
 
 platform::GameObject& SurvivorContent::BuildCameraRig() {
     platform::GameObject& rig = platform::GameObject::Create("CameraRig");

@@ -1,16 +1,22 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/scene/TemplateRef.h"
+
 class CtrGame;
 
 namespace platform {
 class GameObject;
+class TemplateRegistry;
 }  // namespace platform
 
 // The survivor and its view as scene content: the survivor object (a trigger collider tagged "Player",
 // the reload bar, the light cone, the sounds, the two skeletons with their animators and the muzzle),
 // its HUD (lives, magazine gauge, bullets, damage flash, joystick, fire, roll and reload controls, the
-// bullet switch, the head-hit counter, the arcade texts), the victory banners, the camera rig and the
-// rain frames. Every place and size is set here.
+// bullet switch, the head-hit counter, the arcade texts, the bomb buttons), the victory banners, the camera
+// rig, the rain frames, and the weapon's pooled shot sounds, bomb and blast. Every place and size is set
+// here.
 class SurvivorContent {
 public:
     // The animation data of the survivor's two skeletons and their animators.
@@ -18,6 +24,15 @@ public:
     static constexpr const char* kUpperBody = "Player_Upper";
     static constexpr float kRollSeconds = 0.4f;
     static constexpr int kLifeIcons = 12;
+    static constexpr float kShotSoundSeconds = 0.3f;
+    static constexpr float kBombRadius = 0.15f;
+    static constexpr float kBlastRadius = 1.5f;
+    static constexpr float kBlastSeconds = 1.f;
+
+    // The weapon's templates, each only where the app has none of its own.
+    static void RegisterTemplates(platform::TemplateRegistry& templates);
+    // The weapon's templates the pool makes up front.
+    static std::vector<platform::TemplateRef> PoolTemplates();
 
     // The camera rig that follows the survivor, with the shaking main camera under it.
     static platform::GameObject& BuildCameraRig();

@@ -12,6 +12,7 @@
 #include "battle/game/CtrGame.h"
 #include "battle/player/CtrPlayer.h"
 #include "battle/pool/PoolingSystem.h"
+#include "battle/player/CtrPlayerAttack.h"
 #include "battle/scenes/BattleScenes.h"
 #include "framework/Managers.h"
 #include "framework/account/AccountManager.h"
@@ -29,6 +30,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tables/character.h"
 #include "tests/support/EngineFixture.h"
@@ -224,6 +226,25 @@ void BattleDriver::SwitchBullets(std::int64_t frame) {
     });
 }
 
+void BattleDriver::ThrowBomb(std::int64_t frame) {
+    At(frame, "bomb", [this] {
+        CtrGame* controller = game();
+        if (controller == nullptr) {
+            return;
+        }
+        for (const auto* set : {&controller->objNormalUI, &controller->objSpecialUI}) {
+            platform::GameObject* button =
+                set->size() > CtrGame::kBombButton ? (*set)[CtrGame::kBombButton].get() : nullptr;
+            if (button != nullptr && button->activeInHierarchy()) {
+                if (platform::Button* press = button->GetComponent<platform::Button>()) {
+                    press->onClick.Invoke();
+                }
+                return;
+            }
+        }
+    });
+}
+
 std::int64_t BattleDriver::frame() const {
     return engine_->time().frameCount;
 }
@@ -390,6 +411,7 @@ void BattleDriver::Observe() {
         Note("sound " + sounds.entries()[i - sounds.dropped()].clip);
     }
     soundsSeen_ = total;
+    ObserveShots();
     if (GameManager* manager = GameManager::ExistingInstance()) {
         if (manager->bLoading != loadingSeen_) {
             loadingSeen_ = manager->bLoading;
@@ -417,6 +439,29 @@ void BattleDriver::Observe() {
             }
         }
     }
+}
+
+// A shot is the upper body's "Attack" going on while the weapon, not the knife, is in hand.
+void BattleDriver::ObserveShots() {
+    const CtrPlayer* survivor = player();
+    const platform::Animator* upper = survivor != nullptr ? survivor->animatorPlayer_Upper.get() : nullptr;
+    const CtrPlayerAttack* weapon = survivor != nullptr ? survivor->ctrPlayerAttack.get() : nullptr;
+    if (upper == nullptr || weapon == nullptr) {
+        return;
+    }
+    const auto& calls = upper->log();
+    const std::size_t total = calls.dropped() + calls.size();
+    for (std::size_t i = std::max(upperCallsSeen_, calls.dropped()); i < total; ++i) {
+        const platform::AnimatorRecord& call = calls.entries()[i - calls.dropped()];
+        if (call.name == "Weapon") {
+            weaponPose_ = static_cast<float>(call.value);
+        } else if (call.name == "Attack" && call.value != 0 && weaponPose_ != CtrPlayerAttack::kKnifeWeapon) {
+            Note(fmt::format("shot t={:.3f} left={} mode={}",
+                             static_cast<double>(engine_->time().scaledNs) * 1e-9, weapon->countMagazine,
+                             weapon->SpecialBulletFire() ? "special" : "normal"));
+        }
+    }
+    upperCallsSeen_ = total;
 }
 
 World& BattleDriver::world() {

@@ -75,9 +75,10 @@ public:
 // game state from a battle context, one seed (or a scripted random source), the battle scenes with
 // stand-in "Result Search", "Lobby Main" and "Lobby Arcade", a script of inputs and calls by frame, and
 // an event log in frame order: analytics as asked for, leaderboard scores, scene loads with the loading
-// screen, sounds, toasts, time scale changes, World's counters at each scene change, each attack an enemy
-// begins ("attack t=… id=… kind=…") and each hit the survivor takes ("survivor hit t=… health=…", or
-// "survivor knife t=… left=…" when the knife takes it).
+// screen, sounds, toasts, time scale changes, World's counters at each scene change, the survivor's shots
+// (game time, bullets left in the magazine, bullet mode), each attack an enemy begins ("attack t=… id=…
+// kind=…") and each hit the survivor takes ("survivor hit t=… health=…", or "survivor knife t=… left=…"
+// when the knife takes it).
 class BattleDriver {
 public:
     BattleDriver(BattleContext context, std::uint32_t seed);
@@ -104,6 +105,8 @@ public:
     void Roll(std::int64_t frame);
     void Reload(std::int64_t frame);
     void SwitchBullets(std::int64_t frame);
+    // A press of the bomb button of the HUD set on show; a hidden button takes no press.
+    void ThrowBomb(std::int64_t frame);
 
     void Step();
     void Run(int frames);
@@ -140,6 +143,7 @@ private:
     void ObservePlacements();
     void ObserveAttacks();
     void ObserveSurvivor();
+    void ObserveShots();
 
     BattleContext context_;
     TempDir dataDir_;
@@ -150,6 +154,8 @@ private:
     // What was last seen, to log changes.
     float timeScale_ = 1.f;
     std::size_t soundsSeen_ = 0;
+    std::size_t upperCallsSeen_ = 0;
+    float weaponPose_ = 0.f;
     bool loadingSeen_ = false;
     bool loadScreenSeen_ = false;
     std::string bottomToast_;

@@ -352,7 +352,7 @@ TEST(MgrEnermyArcade, TiersKeepKindsAwayAtNoCostTheLevelFollowsTheCountAndTheLoo
     EXPECT_EQ(driver.player()->fSpeed, driver.player()->fOriginSpeed) << "no crowd skill in arcade";
 
     ASSERT_TRUE(driver.KillEnemy(0));
-    EXPECT_EQ(driver.player()->ctrPlayerAttack->countKillShown, 1);
+    EXPECT_EQ(driver.player()->ctrPlayerAttack->viewPlayerArcade->textKill->text(), "KILL : 1");
     EXPECT_FALSE(driver.game()->bVictoryDecided);
 
     // Tier 4 keeps the plain zombies away and lets the bears come.

@@ -46,6 +46,15 @@ struct Battle {
     BattleDriver driver;
 };
 
+// The knife strikes the weapon showed: its pose 4 set on the upper body.
+int KnifeStrikes(const CtrPlayer& player) {
+    int strikes = 0;
+    for (const platform::AnimatorRecord& call : player.animatorPlayer_Upper->log().entries()) {
+        strikes += call.name == "Weapon" && call.value == CtrPlayerAttack::kKnifeWeapon ? 1 : 0;
+    }
+    return strikes;
+}
+
 const characterRow& Row(int32_t id) {
     return character::Instance().Rows[static_cast<std::size_t>(id)];
 }
@@ -97,7 +106,8 @@ TEST(CtrPlayerSetUp, StatsComeFromTheRowsAndTheRecordWithBurstsAndTheSkinByGrade
         const int32_t type = player.data.weaponType;
         EXPECT_EQ(player.animatorPlayer_Upper->GetFloat("Weapon"), static_cast<float>(type));
         EXPECT_EQ(player.animatorPlayer->GetFloat(CtrPlayer::MoveSpeed), type == 0 ? 1.5f : 1.f);
-        EXPECT_EQ(attack.requests.initData, 1);
+        EXPECT_EQ(attack.totalCountMagazine, 17) << "the weapon was set up from the record";
+        EXPECT_FALSE(attack.bArcadeMode);
         EXPECT_EQ(player.fSpeed, 2.f * 1.5f);
     }
 }
@@ -117,7 +127,7 @@ TEST(CtrPlayerSetUp, APromotedSurvivorWearsItsPromotedSkinAndArcadeBringsNoItems
     EXPECT_EQ(battle.driver.world().CountArmor(), 5);
     EXPECT_FLOAT_EQ(player.fSpeed, 1.2f * 2.f * 1.5f);
     EXPECT_TRUE(player.bSpecialBulletMode);
-    EXPECT_EQ(player.ctrPlayerAttack->requests.initDataArcade, 1);
+    EXPECT_TRUE(player.ctrPlayerAttack->bArcadeMode) << "the weapon took the arcade set-up";
 }
 
 TEST(CtrPlayerSetUp, HitsComeFromHpArmourAndGrade) {
@@ -234,7 +244,7 @@ TEST(CtrPlayerMove, FiringWhileWalkingAgainstTheFacingBackPedalsWithoutTurning) 
     EXPECT_EQ(player.fMultiple, 0.7f);
     EXPECT_EQ(player.animatorPlayer->GetFloat(CtrPlayer::MoveBack), 1.f);
     EXPECT_NEAR(battle.position().x - start.x, -3.f * 0.7f, 0.06f);
-    EXPECT_EQ(player.ctrPlayerAttack->requests.fire, kSecond) << "each held frame presses fire";
+    EXPECT_FALSE(battle.driver.Lines("shot").empty()) << "held fire shoots while walking back";
 
     battle.driver.Run(1);  // released
     EXPECT_FALSE(player.bPressFire);
@@ -261,7 +271,8 @@ TEST(CtrPlayerRoll, ARollRunsAtNineUnitsASecondToItsClipsEndWithoutHitsOrFire) {
     player.PlayerAttack();
     player.PlayerRoll();
     EXPECT_EQ(player.health, health);
-    EXPECT_EQ(player.ctrPlayerAttack->requests.fire, 0);
+    battle.driver.Run(1);
+    EXPECT_TRUE(battle.driver.Lines("shot").empty());
     ASSERT_TRUE(battle.driver.RunUntil([&] { return !player.bRoll; }, kSecond));
     EXPECT_NEAR(battle.position().x - start.x, 9.f * 0.4f, 0.2f);
     EXPECT_TRUE(player.bEnableRoll);
@@ -360,7 +371,7 @@ TEST(CtrPlayerKnife, TwoKnifeDefencesASecondApartKillTheAttackerThenHitsHurt) {
     player.DefenceKnife(1.f, early);
     EXPECT_TRUE(early.bDie);
     EXPECT_EQ(player.countKnifeFromPlay, 0);
-    EXPECT_EQ(player.ctrPlayerAttack->requests.knife, 2);
+    EXPECT_EQ(KnifeStrikes(player), 2);
     battle.driver.Run(kSecond + 1);
     CtrEnermy& third = spawn();
     player.DefenceKnife(1.f, third);
@@ -371,20 +382,25 @@ TEST(CtrPlayerKnife, TwoKnifeDefencesASecondApartKillTheAttackerThenHitsHurt) {
 TEST(CtrPlayerControls, ReloadAndTapReachTheWeaponOnlyWhenTheSurvivorMayActAndTheSwitchFollowsTheMode) {
     Battle battle;
     CtrPlayer& player = battle.player();
-    battle.driver.Reload(battle.next());
-    battle.driver.TapFire(battle.next() + 1);
+    battle.driver.TapFire(battle.next());
+    battle.driver.Reload(battle.next() + 1);
     battle.driver.Run(2);
-    EXPECT_EQ(player.ctrPlayerAttack->requests.reload, 1);
-    EXPECT_EQ(player.ctrPlayerAttack->requests.fire, 1);
+    EXPECT_EQ(battle.driver.Lines("shot").size(), 1u);
+    EXPECT_TRUE(player.bReload) << "the reload reached the weapon";
     EXPECT_FALSE(player.bPressFire) << "a tap is no hold";
-    player.bReload = true;
     player.PlayerAttack();
-    player.bReload = false;
+    ASSERT_TRUE(battle.driver.RunUntil([&] { return !player.bReload && !player.ctrPlayerAttack->bFire; }));
+    EXPECT_EQ(battle.driver.Lines("shot").size(), 1u) << "no fire while reloading";
+
+    battle.driver.TapFire(battle.next());
+    battle.driver.Run(1);
+    ASSERT_TRUE(battle.driver.RunUntil([&] { return !player.ctrPlayerAttack->bFire; }));
     player.bLock = true;
     player.ClickReload();
     player.PlayerAttack();
-    EXPECT_EQ(player.ctrPlayerAttack->requests.reload, 1);
-    EXPECT_EQ(player.ctrPlayerAttack->requests.fire, 1);
+    battle.driver.Run(1);
+    EXPECT_FALSE(player.bReload);
+    EXPECT_EQ(battle.driver.Lines("shot").size(), 2u);
 
     player.bLock = false;
     battle.driver.SwitchBullets(battle.next());
