@@ -11,8 +11,8 @@
 #include "battle/game/CountDown.h"
 #include "battle/game/CtrGame.h"
 #include "battle/player/CtrPlayer.h"
-#include "battle/pool/PoolingSystem.h"
 #include "battle/player/CtrPlayerAttack.h"
+#include "battle/pool/PoolingSystem.h"
 #include "battle/scenes/BattleScenes.h"
 #include "framework/Managers.h"
 #include "framework/account/AccountManager.h"
@@ -316,6 +316,19 @@ bool BattleDriver::KillEnemy(std::size_t n) {
         }
     }
     return false;
+}
+
+void BattleDriver::QuietBattle() {
+    MgrEnermy& manager = *enemies();
+    manager.StopAllCoroutines();
+    manager.CancelInvoke();
+    for (const platform::Ref<CtrEnermy>& placed : manager.listEnermy) {
+        if (placed.alive()) {
+            PoolingSystem::DestroyAPS(placed->gameObject());
+        }
+    }
+    player()->totalHealth = player()->health = 100;
+    Step();
 }
 
 int BattleDriver::KillAllEnemies() {

@@ -136,6 +136,9 @@ public:
     bool KillEnemy(std::size_t n);
     // Kills every living enemy of the list; the number killed.
     int KillAllEnemies();
+    // Stops the enemy manager's placing and timed calls, returns every placed enemy to the pool and gives the
+    // survivor 100 health, so that scripted draws and long runs meet no enemy.
+    void QuietBattle();
 
 private:
     void SetUpGameState();

@@ -11,6 +11,7 @@
 #include "battle/enemy/MgrEnermy.h"
 #include "battle/game/CountDown.h"
 #include "battle/game/CtrGame.h"
+#include "battle/hud/ViewPlayer_Arcade.h"
 #include "battle/map/CtrMap.h"
 #include "battle/player/CtrPlayer.h"
 #include "battle/player/CtrPlayerAttack.h"

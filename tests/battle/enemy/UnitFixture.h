@@ -110,18 +110,7 @@ struct UnitTest : ::testing::Test {
     }
     World& world() { return driver->world(); }
     // No more placing, the placed units gone, and a survivor who can take many hits.
-    void QuietBattle() {
-        MgrEnermy& manager = *driver->enemies();
-        manager.StopAllCoroutines();
-        manager.CancelInvoke();
-        for (const platform::Ref<CtrEnermy>& placed : manager.listEnermy) {
-            if (placed.alive()) {
-                PoolingSystem::DestroyAPS(placed->gameObject());
-            }
-        }
-        driver->player()->totalHealth = driver->player()->health = 100;
-        driver->Step();
-    }
+    void QuietBattle() { driver->QuietBattle(); }
 
     platform::ScriptedRandom* random = nullptr;
     std::unique_ptr<BattleDriver> driver;

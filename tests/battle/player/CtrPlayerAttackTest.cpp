@@ -72,7 +72,8 @@ struct Armed {
         driver.Load();
         EXPECT_TRUE(driver.RunUntil([this] { return driver.player() != nullptr && driver.player()->bInit; },
                                     2 * kSecond));
-        driver.Run(1);
+        // The weapon's draws are scripted: no enemy may take one.
+        driver.QuietBattle();
     }
     CtrPlayer& player() { return *driver.player(); }
     CtrPlayerAttack& weapon() { return *driver.player()->ctrPlayerAttack; }
