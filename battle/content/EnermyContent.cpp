@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/content/DropItemContent.h"
 #include "battle/content/EnermyAttackContent.h"
 #include "battle/effects/CtrTextDamage.h"
 #include "battle/effects/CtrTextDamageAni.h"
@@ -151,6 +152,7 @@ void EnermyContent::BuildEnermy(platform::GameObject& root, std::string_view tem
 
     CtrEnermy& unit = root.AddComponent<CtrEnermy>();
     unit.objHpBar = bar;
+    unit.itemBoxTemplate = {std::string(DropItemContent::kDropItemPath)};
     platform::GameObject& head = Child("Head", root, {0.f, shape.headY, 0.f});
     head.layer(kLayerHead);
     platform::CircleCollider2D& circle = head.AddComponent<platform::CircleCollider2D>();

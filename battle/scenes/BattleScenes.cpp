@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/content/DropItemContent.h"
 #include "battle/content/EnermyContent.h"
 #include "battle/enemy/MgrEnermy.h"
 #include "battle/game/CountDown.h"
@@ -141,6 +142,7 @@ void BattleScenes::RegisterTemplates(platform::TemplateRegistry& templates) {
     templates.RegisterMissing(CtrGame::kArcadeGuide, &BuildArcadeGuide);
     BattlefieldContent::RegisterTemplates(templates);
     EnermyContent::RegisterTemplates(templates);
+    DropItemContent::RegisterTemplates(templates);
     SurvivorContent::RegisterTemplates(templates);
 }
 
