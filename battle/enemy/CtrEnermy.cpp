@@ -275,7 +275,10 @@ void CtrEnermy::CalculateRotateAndDistance() {
     if (!targetTransform.alive()) {
         return;
     }
+    // Measured on the ground: the survivor's depth follows its height and a unit's does not, so with
+    // depth counted a survivor standing low on the ground was out of every melee range.
     targetDirection = targetTransform->transform().position() - myTransform->position();
+    targetDirection.z = 0.f;
     fDistance = targetDirection.magnitude();
     targetDirection = fDistance > 1e-5f ? targetDirection / fDistance : platform::Vector3::zero();
     if (!transformSkin.alive()) {

@@ -172,7 +172,9 @@ platform::Vector3 CtrEnermyAttack::TargetPosition() const {
 }
 
 void CtrEnermyAttack::CalculateRotateAndDistance() {
-    const platform::Vector3 toTarget = TargetPosition() - myTransform->position();
+    // Measured on the ground, as the unit measures its chase.
+    platform::Vector3 toTarget = TargetPosition() - myTransform->position();
+    toTarget.z = 0.f;
     fDistance = toTarget.magnitude();
     targetDirection = fDistance > kNoDirection ? toTarget / fDistance : platform::Vector3::zero();
     if (animatorEnermy.alive()) {

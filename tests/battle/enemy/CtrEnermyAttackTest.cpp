@@ -108,6 +108,17 @@ TEST_F(AttackTest, TheMeleeHitsOncePerWindowRepeatsInRangeAndRestsOutOfIt) {
     EXPECT_EQ(man.agent->destination()->x, 3.f) << "the chase heads for the survivor";
 }
 
+// The spawn loop places a unit with no depth and its agent keeps it so, while the survivor's depth follows
+// its height: the unit still measures its reach on the ground, for the chase and for the repeat.
+TEST_F(AttackTest, AUnitWithoutDepthReachesASurvivorStandingLowOnTheGround) {
+    CtrEnermy& man = Spawn(1001, 1, "Enermy 00_00 Man", {kSurvivorAt.x + 1.f, kSurvivorAt.y, 0.f});
+    ASSERT_EQ(man.transform().position().z, 0.f);
+    ASSERT_EQ(player().transform().position().z, -2.f);
+    EXPECT_NE(FramesUntil([&] { return man.bAttackAi; }, kSecond), -1) << "the tick starts the melee";
+    EXPECT_NE(FramesUntil([&] { return Hits() == 1; }, kSecond), -1);
+    EXPECT_NE(FramesUntil([&] { return Attacks() == 2; }, 2 * kSecond), -1) << "and repeats it in range";
+}
+
 TEST_F(AttackTest, TheMeleeBandAndTheRepeatWindowHoldAtTheirEdges) {
     struct Band {
         float dy;
