@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "battle/enemy/CtrEnermy.h"
@@ -10,6 +11,7 @@
 #include "battle/enemy/MgrEnermy.h"
 #include "battle/game/CountDown.h"
 #include "battle/game/CtrGame.h"
+#include "battle/map/CtrMap.h"
 #include "battle/player/CtrPlayer.h"
 #include "battle/player/CtrPlayerAttack.h"
 #include "battle/pool/PoolingSystem.h"
@@ -47,8 +49,24 @@ std::string Joined(const std::vector<OrvaneLib::AnalyticsLogParam>& params) {
     return text;
 }
 
+// The element of each HUD set that switches the bullets.
+constexpr std::size_t kSwitchButtonOfHud = 1;
+
 std::string TextOf(const platform::Ref<platform::Text>& label) {
     return label.alive() && label->gameObject().activeInHierarchy() ? label->text() : std::string();
+}
+
+// One of each slotted battle item in stock.
+void StockItems(World& w, const std::array<int32_t, 3>& slots) {
+    using Setter = void (World::*)(int32_t);
+    static constexpr std::array<Setter, 8> kStocks{
+        &World::CountArmor, &World::CountBomb,  &World::CountKnife,    &World::CountCan,
+        &World::CountGrip,  &World::CountScope, &World::CountMagazine, &World::CountCompensator};
+    for (const int32_t slot : slots) {
+        if (slot >= 0 && slot < static_cast<int32_t>(kStocks.size())) {
+            (w.*kStocks[static_cast<std::size_t>(slot)])(1);
+        }
+    }
 }
 
 }  // namespace
@@ -87,6 +105,10 @@ BattleDriver::BattleDriver(BattleContext context, std::unique_ptr<platform::Rand
     for (const char* stand_in : {"Result Search", "Lobby Main", "Lobby Arcade"}) {
         engine_->sceneRegistry().Register(stand_in, [](platform::Scene&) {});
     }
+    // The time-out panel belongs to the result screens: a run ends at its request.
+    engine_->templates().RegisterMissing(CtrGame::kTimeOutPanel, [this](platform::GameObject&) {
+        Note("panel time-out | " + WorldCounters());
+    });
     links_.push_back(engine_->sceneLoaded().Subscribe(
         [this](platform::Scene& scene) { Note("scene " + scene.name() + " | " + WorldCounters()); }));
     SetUpGameState();
@@ -112,7 +134,12 @@ void BattleDriver::SetUpGameState() {
         const characterRow* row = PlayerInfo::CharacterRow(context_.playerID);
         info->playerWeaponType =
             context_.weaponType >= 0 ? context_.weaponType : (row != nullptr ? row->_weapon_type : 0);
+        info->playerItemSlot01 = context_.itemSlots[0];
+        info->playerItemSlot02 = context_.itemSlots[1];
+        info->playerItemSlot03 = context_.itemSlots[2];
         w.currentPlayerInfo = info;
+        StockItems(w, context_.itemSlots);
+        w.LevelArmor(context_.levelArmor);
     } else {
         w.currentPlayerInfo.reset();
     }
@@ -227,22 +254,137 @@ void BattleDriver::SwitchBullets(std::int64_t frame) {
 }
 
 void BattleDriver::ThrowBomb(std::int64_t frame) {
-    At(frame, "bomb", [this] {
-        CtrGame* controller = game();
-        if (controller == nullptr) {
-            return;
+    At(frame, "bomb", [this] { PressHud(CtrGame::kBombButton); });
+}
+
+bool BattleDriver::PressHud(std::size_t element) {
+    CtrGame* controller = game();
+    if (controller == nullptr) {
+        return false;
+    }
+    for (const auto* set : {&controller->objNormalUI, &controller->objSpecialUI}) {
+        platform::GameObject* button = set->size() > element ? (*set)[element].get() : nullptr;
+        if (button != nullptr && button->activeInHierarchy()) {
+            if (platform::Button* press = button->GetComponent<platform::Button>()) {
+                press->onClick.Invoke();
+                return true;
+            }
+            return false;
         }
-        for (const auto* set : {&controller->objNormalUI, &controller->objSpecialUI}) {
-            platform::GameObject* button =
-                set->size() > CtrGame::kBombButton ? (*set)[CtrGame::kBombButton].get() : nullptr;
-            if (button != nullptr && button->activeInHierarchy()) {
-                if (platform::Button* press = button->GetComponent<platform::Button>()) {
-                    press->onClick.Invoke();
-                }
-                return;
+    }
+    return false;
+}
+
+void BattleDriver::Bot(std::int64_t fromFrame, std::int64_t frames) {
+    botFrom_ = fromFrame;
+    botUntil_ = fromFrame + frames;
+}
+
+void BattleDriver::BotSpecialBullets(std::int64_t frame) {
+    specialCue_ = frame;
+}
+
+void BattleDriver::BotBomb(std::int64_t frame) {
+    bombCue_ = frame;
+}
+
+void BattleDriver::BotRelease(CtrPlayer& survivor) {
+    if (botFiring_) {
+        botFiring_ = false;
+        survivor.OnUpFire();
+    }
+}
+
+void BattleDriver::BotStep(std::int64_t next) {
+    CtrPlayer* survivor = player();
+    if (next < botFrom_ || survivor == nullptr) {
+        return;
+    }
+    if (next >= botUntil_ || survivor->bDie) {
+        if (next == botUntil_) {
+            BotRelease(*survivor);
+        }
+        return;
+    }
+    if (survivor->health < botHealth_ && survivor->bEnableRoll) {
+        Note("bot roll");
+        survivor->PlayerRoll();
+    }
+    botHealth_ = survivor->health;
+    CtrGame* controller = game();
+    if (specialCue_ >= 0 && next >= specialCue_ && controller != nullptr) {
+        if (!controller->bNormalMode) {
+            specialCue_ = -1;
+        } else if (PressHud(kSwitchButtonOfHud)) {
+            Note("bot special bullets");
+            specialCue_ = -1;
+        }
+    }
+
+    const platform::Vector3 at = survivor->transform().position();
+    const CtrEnermy* nearest = nullptr;
+    float best = 0.f;
+    if (MgrEnermy* manager = enemies()) {
+        for (const platform::Ref<CtrEnermy>& ref : manager->listEnermy) {
+            const CtrEnermy* enemy = ref.get();
+            if (enemy == nullptr || enemy->bDie || enemy->bLoading ||
+                !enemy->gameObject().activeInHierarchy()) {
+                continue;
+            }
+            const platform::Vector3 d = enemy->transform().position() - at;
+            const float distance = d.x * d.x + d.y * d.y;
+            if (nearest == nullptr || distance < best) {
+                nearest = enemy;
+                best = distance;
             }
         }
-    });
+    }
+    if (nearest == nullptr) {
+        BotRelease(*survivor);
+        const CtrMap* map = CtrMap::Instance();
+        platform::GameObject* gate = map != nullptr ? map->objNextWaveGate.get() : nullptr;
+        const bool open = gate != nullptr && gate->activeInHierarchy();
+        if (open && !botAtGate_) {
+            Note("bot gate");
+        }
+        botAtGate_ = open;
+        if (open) {
+            BotAim(*survivor, gate->transform().position(), next);
+        }
+        return;
+    }
+    botAtGate_ = false;
+    const platform::Vector3 target = nearest->transform().position();
+    if (bombCue_ >= 0 && next >= bombCue_ && std::abs(target.x - at.x) <= kBombReach &&
+        (target.x > at.x) == survivor->bRight && PressHud(CtrGame::kBombButton)) {
+        Note("bot bomb");
+        bombCue_ = -1;
+    }
+    // An enemy almost level with the survivor is fought as it faces: turning steps past it and back.
+    constexpr float kTurnSlack = 0.5f;
+    const bool right = target.x > at.x;
+    if (survivor->bRight != right && std::abs(target.x - at.x) > kTurnSlack) {
+        // Firing keeps the facing: let go to turn.
+        BotRelease(*survivor);
+        BotAim(*survivor, {right ? at.x + 1.f : at.x - 1.f, target.y, at.z}, next);
+        return;
+    }
+    BotAim(*survivor, {at.x, target.y, at.z}, next);
+    botFiring_ = true;
+    survivor->OnPressFire();
+}
+
+// Walks toward the point: sideways only where it lies more than a step away, up or down to its height.
+void BattleDriver::BotAim(CtrPlayer& survivor, const platform::Vector3& target, std::int64_t next) {
+    constexpr float kSlack = 0.1f;
+    const platform::Vector3 at = survivor.transform().position();
+    const float dx = target.x - at.x;
+    const float dy = target.y - at.y;
+    const platform::Vector2 axes{std::abs(dx) > kSlack ? (dx > 0.f ? 1.f : -1.f) : 0.f,
+                                 std::abs(dy) > kSlack ? (dy > 0.f ? 1.f : -1.f) : 0.f};
+    if (axes.x != 0.f || axes.y != 0.f) {
+        engine_->System<platform::InputSystem>().HoldJoystick(CtrPlayer::kJoystickName, axes, next, 1);
+    }
 }
 
 std::int64_t BattleDriver::frame() const {
@@ -260,6 +402,7 @@ void BattleDriver::Step() {
         log_.push_back(fmt::format("{:>5} > {}", next, it->second.first));
         it->second.second();
     }
+    BotStep(next);
     engine_->Step();
     Observe();
 }
@@ -366,6 +509,7 @@ void BattleDriver::ObserveAttacks() {
     if (pool != poolSeen_) {
         poolSeen_ = pool;
         attacksSeen_.clear();
+        pooledActive_.clear();
     }
     if (pool == nullptr) {
         return;
@@ -384,6 +528,46 @@ void BattleDriver::ObserveAttacks() {
                                  unit != nullptr ? unit->id : 0, attack->lastAttackKind()));
             }
         }
+    }
+}
+
+void BattleDriver::ObservePooledLifetimes() {
+    const PoolingSystem* pool = PoolingSystem::Instance();
+    if (pool == nullptr) {
+        return;
+    }
+    const double now = platform::Time::time();
+    std::map<const void*, std::pair<double, bool>> still;
+    for (const std::vector<platform::Ref<platform::GameObject>>& copies : pool->pooledItems) {
+        for (const platform::Ref<platform::GameObject>& copy : copies) {
+            const platform::GameObject* object = copy.get();
+            if (object == nullptr || !object->activeSelf() || object->GetComponent<CtrEnermy>() != nullptr) {
+                continue;
+            }
+            const auto seen = pooledActive_.find(object);
+            std::pair<double, bool> entry =
+                seen != pooledActive_.end() ? seen->second : std::pair{now, false};
+            if (!entry.second && now - entry.first > kPooledLifetime) {
+                entry.second = true;
+                Note("pooled copy left active " + object->name());
+            }
+            still.emplace(object, entry);
+        }
+    }
+    pooledActive_ = std::move(still);
+}
+
+void BattleDriver::ObserveBanners() {
+    const CtrGame* controller = game();
+    for (auto [banner, seen] :
+         {std::pair{controller != nullptr ? controller->popupVictory.get() : nullptr, &bannerSeen_},
+          std::pair{controller != nullptr ? controller->popupVictoryStage.get() : nullptr,
+                    &stageBannerSeen_}}) {
+        const bool shown = banner != nullptr && banner->activeInHierarchy();
+        if (shown && !*seen) {
+            Note("banner " + banner->name());
+        }
+        *seen = shown;
     }
 }
 
@@ -412,6 +596,8 @@ void BattleDriver::ObserveSurvivor() {
 void BattleDriver::Observe() {
     ObservePlacements();
     ObserveAttacks();
+    ObservePooledLifetimes();
+    ObserveBanners();
     ObserveSurvivor();
     const float scale = engine_->time().timeScale;
     if (scale != timeScale_) {

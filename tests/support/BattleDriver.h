@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -43,6 +44,10 @@ struct BattleContext {
     int32_t playerID = 0;
     int32_t weaponType = -1;
     int32_t uniqueID = 4242;
+    // The battle items in the survivor's three slots (indices 0 to 7, -1 empty), one of each in stock, and
+    // the armour's upgrade level (each level one more hit to take).
+    std::array<int32_t, 3> itemSlots{-1, -1, -1};
+    int32_t levelArmor = 0;
     // Stocks and records.
     int32_t countBullet = 10;
     int32_t arcadeBestScore = 100;
@@ -73,12 +78,15 @@ public:
 
 // A battle scene run headless: its own engine on the manual clock (1/60 s a frame) and data folder, the
 // game state from a battle context, one seed (or a scripted random source), the battle scenes with
-// stand-in "Result Search", "Lobby Main" and "Lobby Arcade", a script of inputs and calls by frame, and
-// an event log in frame order: analytics as asked for, leaderboard scores, scene loads with the loading
-// screen, sounds, toasts, time scale changes, World's counters at each scene change, the survivor's shots
+// stand-in "Result Search", "Lobby Main" and "Lobby Arcade" and a stand-in time-out panel, a script of
+// inputs and calls by frame, and an event log in frame order: analytics as asked for, leaderboard scores,
+// scene loads with the loading screen, the time-out panel ("panel time-out | …" with World's counters),
+// the victory banners as they show ("banner PopupVictory"), sounds, toasts, time scale changes, World's
+// counters at each scene change, the survivor's shots
 // (game time, bullets left in the magazine, bullet mode), each attack an enemy begins ("attack t=… id=…
-// kind=…") and each hit the survivor takes ("survivor hit t=… health=…", or "survivor knife t=… left=…"
-// when the knife takes it).
+// kind=…"), each hit the survivor takes ("survivor hit t=… health=…", or "survivor knife t=… left=…"
+// when the knife takes it), and any pooled copy other than an enemy still active kPooledLifetime of game
+// time after it was taken ("pooled copy left active …").
 class BattleDriver {
 public:
     BattleDriver(BattleContext context, std::uint32_t seed);
@@ -107,6 +115,18 @@ public:
     void SwitchBullets(std::int64_t frame);
     // A press of the bomb button of the HUD set on show; a hidden button takes no press.
     void ThrowBomb(std::int64_t frame);
+
+    // The bot plays from a frame for a number of frames: each frame it walks to the height of the nearest
+    // living enemy, faces it and holds fire (letting go only to turn); it rolls when hit, and once a stage
+    // wave is cleared it walks into the next-wave gate. Its cues, from their frame on: switch to special
+    // bullets at the first frame the switch shows, and throw a bomb at the first frame the bomb button
+    // shows with an enemy within kBombReach in front. Each roll, cue and gate walk is logged ("bot …").
+    static constexpr float kPooledLifetime = 10.f;
+    static constexpr std::int64_t kWholeRun = std::int64_t{1} << 40;
+    static constexpr float kBombReach = 4.f;
+    void Bot(std::int64_t fromFrame, std::int64_t frames = kWholeRun);
+    void BotSpecialBullets(std::int64_t frame);
+    void BotBomb(std::int64_t frame);
 
     void Step();
     void Run(int frames);
@@ -142,11 +162,19 @@ public:
 
 private:
     void SetUpGameState();
+    // The bot's inputs for the frame about to run.
+    void BotStep(std::int64_t next);
+    void BotAim(CtrPlayer& survivor, const platform::Vector3& target, std::int64_t next);
+    void BotRelease(CtrPlayer& survivor);
+    // Presses the element of the HUD set on show; false when that set's element is hidden.
+    bool PressHud(std::size_t element);
     void Observe();
     void ObservePlacements();
     void ObserveAttacks();
     void ObserveSurvivor();
     void ObserveShots();
+    void ObservePooledLifetimes();
+    void ObserveBanners();
 
     BattleContext context_;
     TempDir dataDir_;
@@ -160,6 +188,8 @@ private:
     std::size_t upperCallsSeen_ = 0;
     float weaponPose_ = 0.f;
     bool loadingSeen_ = false;
+    bool bannerSeen_ = false;
+    bool stageBannerSeen_ = false;
     bool loadScreenSeen_ = false;
     std::string bottomToast_;
     std::string middleToast_;
@@ -168,9 +198,20 @@ private:
     // Attacks begun per pooled enemy, counted afresh for each pool.
     const void* poolSeen_ = nullptr;
     std::map<const void*, std::int32_t> attacksSeen_;
+    // Game time at which each active pooled copy other than an enemy was first seen active, and whether
+    // it was reported.
+    std::map<const void*, std::pair<double, bool>> pooledActive_;
     const void* survivorSeen_ = nullptr;
     std::int32_t healthSeen_ = 0;
     std::int32_t knivesSeen_ = 0;
+    // The bot's span, its cues and what it holds.
+    std::int64_t botFrom_ = -1;
+    std::int64_t botUntil_ = -1;
+    std::int64_t specialCue_ = -1;
+    std::int64_t bombCue_ = -1;
+    bool botFiring_ = false;
+    bool botAtGate_ = false;
+    std::int32_t botHealth_ = 0;
 };
 
 // A battle whose random draws the test scripts; the engine owns the source.

@@ -104,6 +104,9 @@ bool FightUntil(BattleDriver& driver, const std::function<bool()>& condition, in
 
 TEST(MgrEnermySpawning, ASearchBattlePlacesItsQuotaPacedByTheDrawsAndClearsAtTheLastKillOnly) {
     BattleContext context;  // map 101: a quota of 20
+    // Armour to outlast the placing: the units reach the survivor and hit.
+    context.itemSlots = {0, -1, -1};
+    context.levelArmor = 100000;
     ScriptedBattle battle(context, 7);
     BattleDriver& driver = *battle.driver;
     // The set-up's wait, then per pass the height, the placed unit's pause between groans and the wait

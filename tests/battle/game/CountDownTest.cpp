@@ -23,6 +23,9 @@ struct CountDownTest : ::testing::Test {
     }
     static BattleContext Context() {
         BattleContext context;
+        // Armour to outlast the long runs: the units reach the survivor and hit.
+        context.itemSlots = {0, -1, -1};
+        context.levelArmor = 100000;
         context.skills = {SkillData(1106, 2.f, 0.1f, 0.f), SkillData(1304, 0.f, 0.1f, 0.f),
                           SkillData(9901, 9.f, 0.f, 0.f)};
         return context;
