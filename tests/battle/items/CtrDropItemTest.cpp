@@ -9,6 +9,8 @@
 #include "battle/items/CtrDropItem.h"
 #include "battle/player/CtrPlayer.h"
 #include "game_state/events/ServerEventLogger.h"
+#include "game_state/save/UserGameData.h"
+#include "game_state/save/UserGameDataStore.h"
 #include "game_state/world/World.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/Collider2D.h"
@@ -150,6 +152,24 @@ TEST_F(DropItemTest, OpeningPaysAtOnceThenTheBoxFadesWhileTheItemRisesAndTheBoxH
     platform::Ref<platform::GameObject> kept(box.gameObject());
     driver->Run(10 * kSecond);
     EXPECT_TRUE(kept.alive()) << "a box stays in the scene until it ends";
+}
+
+TEST_F(DropItemTest, WhatABoxPaysIsLeftForTheNextSave) {
+    World& w = world();
+    w.bStart = true;
+    w.InitializeData();
+    // The load's own first-frame saves land first.
+    driver->Run(2);
+    w.SaveData();
+    const auto stored = [] { return UserGameDataStore::StoredSection(&GameData::UserGameData::worldData); };
+    ASSERT_TRUE(stored().has_value());
+    const int32_t caps = w.CountCap();
+    ASSERT_EQ(stored()->countCap, caps);
+    Meet(Box(0));
+    EXPECT_EQ(w.CountCap(), caps + 1);
+    EXPECT_EQ(stored()->countCap, caps) << "opening saves nothing";
+    w.SaveData();
+    EXPECT_EQ(stored()->countCap, caps + 1) << "the next save keeps it";
 }
 
 TEST_F(DropItemTest, ABattleItemIsPaidWithoutACurrencyRecordAndOnlyTheSurvivorOpensABox) {
