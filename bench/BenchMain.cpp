@@ -23,6 +23,9 @@ public:
                 continue;
             }
             const std::string name = run.run_name.function_name;
+            if (median || !seconds_.contains(name)) {
+                seconds_[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            }
             if (run.run_name.args.empty()) {
                 if (median || !realTimes_.contains(name)) {
                     realTimes_[name] = run.GetAdjustedRealTime();
@@ -42,6 +45,15 @@ public:
         const auto bottom = realTimes_.find(under);
         if (top != realTimes_.end() && bottom != realTimes_.end() && bottom->second > 0) {
             std::printf("%s: %.2f\n", what, top->second / bottom->second);
+        }
+    }
+
+    // "<what>: 0.23 % of the 16.7 ms frame budget (goal at most 1 %)", for a run that is one frame.
+    void PrintFrameBudget(const char* what, const std::string& frame, double goalPercent) const {
+        constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
+        if (const auto it = seconds_.find(frame); it != seconds_.end()) {
+            std::printf("%s: %.3f %% of the 16.7 ms frame budget (goal at most %.0f %%)\n", what,
+                        100.0 * it->second / kFrameBudgetSeconds, goalPercent);
         }
     }
 
@@ -73,6 +85,8 @@ private:
     }
 
     std::map<std::string, double> realTimes_;
+    // Real time per iteration in seconds, by function name.
+    std::map<std::string, double> seconds_;
     std::map<std::string, std::map<long, double>> series_;
 };
 
@@ -91,6 +105,7 @@ int main(int argc, char** argv) {
                         "BM_BareWriteSyncRenameSyncFolder64KiB");
     reporter.PrintRatio("login frame: saving each write / saving at its end", "BM_LoginFrameSavingEachWrite",
                         "BM_LoginFrameSavingAtItsEnd");
+    reporter.PrintFrameBudget("search battle frame at the cap", "BM_SearchBattleFrameAtTheCap", 1.0);
     reporter.PrintGrowth();
     benchmark::Shutdown();
     return 0;
