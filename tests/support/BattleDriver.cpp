@@ -6,8 +6,10 @@
 #include <cmath>
 #include <utility>
 
+#include "battle/enemy/CheckDmgZone.h"
 #include "battle/enemy/CtrEnermy.h"
 #include "battle/enemy/CtrEnermyAttack.h"
+#include "battle/enemy/CtrHitZone.h"
 #include "battle/enemy/MgrEnermy.h"
 #include "battle/game/CountDown.h"
 #include "battle/game/CtrGame.h"
@@ -47,6 +49,22 @@ std::string Joined(const std::vector<OrvaneLib::AnalyticsLogParam>& params) {
         text += (text.empty() ? "" : ",") + param.Key + "=" + param.Value;
     }
     return text;
+}
+
+// How far the survivor is to move up for its muzzle to stand level with the enemy's head (its feet when
+// either part is missing).
+float AimHeight(const CtrPlayer& survivor, const CtrEnermy& enemy) {
+    const platform::GameObject* muzzle =
+        survivor.ctrPlayerAttack.alive() ? survivor.ctrPlayerAttack->posFire.get() : nullptr;
+    const CtrHitZone* zones = enemy.ctrHitZone.get();
+    if (muzzle != nullptr && zones != nullptr) {
+        for (const platform::Ref<CheckDmgZone>& zone : zones->listHitZone) {
+            if (zone.alive() && zone->type == DmgZoneType::Velkrast) {
+                return zone->transform().position().y - muzzle->transform().position().y;
+            }
+        }
+    }
+    return enemy.transform().position().y - survivor.transform().position().y;
 }
 
 // The element of each HUD set that switches the bullets.
@@ -134,6 +152,7 @@ void BattleDriver::SetUpGameState() {
         const characterRow* row = PlayerInfo::CharacterRow(context_.playerID);
         info->playerWeaponType =
             context_.weaponType >= 0 ? context_.weaponType : (row != nullptr ? row->_weapon_type : 0);
+        info->playerWeaponLevel = context_.weaponLevel;
         info->playerItemSlot01 = context_.itemSlots[0];
         info->playerItemSlot02 = context_.itemSlots[1];
         info->playerItemSlot03 = context_.itemSlots[2];
@@ -366,10 +385,11 @@ void BattleDriver::BotStep(std::int64_t next) {
     if (survivor->bRight != right && std::abs(target.x - at.x) > kTurnSlack) {
         // Firing keeps the facing: let go to turn.
         BotRelease(*survivor);
-        BotAim(*survivor, {right ? at.x + 1.f : at.x - 1.f, target.y, at.z}, next);
+        BotAim(*survivor, {right ? at.x + 1.f : at.x - 1.f, at.y + AimHeight(*survivor, *nearest), at.z},
+               next);
         return;
     }
-    BotAim(*survivor, {at.x, target.y, at.z}, next);
+    BotAim(*survivor, {at.x, at.y + AimHeight(*survivor, *nearest), at.z}, next);
     botFiring_ = true;
     survivor->OnPressFire();
 }

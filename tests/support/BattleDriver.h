@@ -44,6 +44,7 @@ struct BattleContext {
     int32_t playerID = 0;
     int32_t weaponType = -1;
     int32_t uniqueID = 4242;
+    int32_t weaponLevel = 1;
     // The battle items in the survivor's three slots (indices 0 to 7, -1 empty), one of each in stock, and
     // the armour's upgrade level (each level one more hit to take).
     std::array<int32_t, 3> itemSlots{-1, -1, -1};
@@ -117,7 +118,8 @@ public:
     void ThrowBomb(std::int64_t frame);
 
     // The bot plays from a frame for a number of frames: each frame it walks to the height of the nearest
-    // living enemy, faces it and holds fire (letting go only to turn); it rolls when hit, and once a stage
+    // living enemy (its muzzle level with the enemy's head), faces it and holds fire (letting go only to
+    // turn); it rolls when hit, and once a stage
     // wave is cleared it walks into the next-wave gate. Its cues, from their frame on: switch to special
     // bullets at the first frame the switch shows, and throw a bomb at the first frame the bomb button
     // shows with an enemy within kBombReach in front. Each roll, cue and gate walk is logged ("bot …").
