@@ -21,6 +21,7 @@
 #include "game_state/world/World.h"
 #include "platform/Log.h"
 #include "platform/physics2d/BoxCollider2D.h"
+#include "platform/physics2d/Physics2D.h"
 #include "platform/random/ScriptedRandom.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tween.h"
@@ -276,6 +277,26 @@ TEST(ShotResolutionPenetrating, AShieldTakesTheHitAndStopsTheRayAndABareCollider
     EXPECT_EQ(row.random->pending(), 0u);
 }
 
+TEST(ShotResolutionPenetrating, ARayMeetsAtMostTwentyColliders) {
+    HitRow row(Weapon(2));
+    CtrPlayerAttack& weapon = row.weapon();
+    weapon.fAddDmgRate = 1.f;
+    weapon.pentrationRate = 999;
+    std::vector<CtrEnermy*> units;
+    for (int i = 0; i <= static_cast<int>(platform::Physics2D::kMaxRaycastHits); ++i) {
+        units.push_back(&row.Place(1.f + 0.4f * static_cast<float>(i), DmgZoneType::Body));
+    }
+    for (std::size_t i = 1; i < platform::Physics2D::kMaxRaycastHits; ++i) {
+        row.random->QueueRangeInt({0});
+    }
+    weapon.CalculateRaycastHit_Pentration({1.f, 0.f});
+    for (std::size_t i = 0; i < platform::Physics2D::kMaxRaycastHits; ++i) {
+        EXPECT_FLOAT_EQ(HitRow::Dealt(*units[i]), weapon.fDamage) << i;
+    }
+    EXPECT_EQ(HitRow::Dealt(*units.back()), 0.f) << "the twenty-first is not seen";
+    EXPECT_EQ(row.random->pending(), 0u);
+}
+
 TEST(ShotResolutionSpecial, EveryZoneTakesASpecialBulletUnderTheSpecialRateOutsideArcade) {
     HitRow row(Weapon(0));
     CtrPlayerAttack& weapon = row.weapon();
@@ -467,6 +488,10 @@ TEST(ShotResolutionShot, EachPelletCastsAlongTheFacingWithItsDrawAndShowsACollid
     EXPECT_NEAR(HitRow::Dealt(unit), 2.f * falloff * weapon.fDamage, 1e-3f * weapon.fDamage);
     EXPECT_EQ(row.Live(WeaponCasts::kHitBlood).size(), 1u);
     EXPECT_EQ(row.Trails().size(), 2u);
+    row.random->QueueRangeFloat({0.f, 0.f});
+    weapon.CheckBulletHit();
+    EXPECT_EQ(row.Live(WeaponCasts::kHitBlood).size(), 2u) << "the next shot shows it again";
+    row.Trails();
 
     // One pellet without spread takes no draw.
     weapon.bulletPerShot = 1;
