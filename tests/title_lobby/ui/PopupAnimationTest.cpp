@@ -195,4 +195,20 @@ TEST_F(PopupAnimationTest, ASecondCloseDuringTheSlideChangesNothing) {
     EXPECT_EQ(counts, std::vector<std::int32_t>{0});
 }
 
+TEST_F(PopupAnimationTest, DisablingTheAnimationStopsItsTweens) {
+    PopupPanelSpec spec = ScaleAndFade();
+    spec.move = PanelMoveType::RightToLeft;
+    PopupBase& popup = OpenMail(spec, true);
+    engine().RunFrames(4);
+    const float x = PanelX(popup), scale = PanelScale(popup), alpha = GroupAlpha(popup);
+    ASSERT_GT(x, 0.f);
+
+    popup.PopupAnimation->enabled(false);
+    engine().RunFrames(20);
+    EXPECT_EQ(PanelX(popup), x);
+    EXPECT_EQ(PanelScale(popup), scale);
+    EXPECT_EQ(GroupAlpha(popup), alpha);
+    EXPECT_EQ(ButtonScale(popup), 0.f) << "the close button never popped in";
+}
+
 }  // namespace
