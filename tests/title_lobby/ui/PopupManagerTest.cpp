@@ -285,6 +285,8 @@ TEST_F(PopupManagerTest, CreateMakesThePopupFromTheTemplateNamedAfterItsTypeUnde
     EXPECT_TRUE(mail->IsShow);
     EXPECT_TRUE(mail->IsAnimationEnded) << "without an animation the open ends at once";
     EXPECT_EQ(mail->PopupBaseCanvas.get(), mail->gameObject().GetComponent<platform::Canvas>());
+    mail->SetCanvasOrder(5);
+    EXPECT_EQ(mail->PopupBaseCanvas->sortingOrder(), 6);
     EXPECT_EQ(detail->PopupType, PopupType::PopupDetail);
     EXPECT_FALSE(detail->IsShow);
     EXPECT_EQ(Labels(manager().popupUI), Names{"PopupMail(Clone)"});
