@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/content/DropItemContent.h"
+#include "battle/content/EffectClipContent.h"
 #include "battle/content/EnermyContent.h"
 #include "battle/enemy/MgrEnermy.h"
 #include "battle/game/CountDown.h"
@@ -147,6 +148,7 @@ void BattleScenes::RegisterTemplates(platform::TemplateRegistry& templates) {
 }
 
 void BattleScenes::Build(platform::Scene& /*scene*/, bool arcade) {
+    EffectClipContent::RegisterAnimations();
     platform::GameObject& root = platform::GameObject::Create("CtrGame");
     CtrGame& game = root.AddComponent<CtrGame>();
     BuildHud(root, game);
