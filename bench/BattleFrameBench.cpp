@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "battle/enemy/CtrEnermy.h"
 #include "battle/enemy/MgrEnermy.h"
 #include "battle/game/CtrGame.h"
 #include "battle/player/CtrPlayer.h"
+#include "battle/pool/PoolingSystem.h"
 #include "battle/scenes/BattleScenes.h"
 #include "game_state/data/MgrData.h"
 #include "game_state/loading/GameManager.h"
@@ -60,6 +62,21 @@ void Harden(MgrEnermy& enemies) {
     }
 }
 
+// The pool's copies of a template in play at the end of the run, to show that the shots land.
+double ActiveCopies(std::string_view name) {
+    const PoolingSystem* pool = PoolingSystem::Instance();
+    double count = 0.;
+    for (std::size_t i = 0; pool != nullptr && i < pool->poolingItems.size(); ++i) {
+        if (pool->poolingItems[i].template_.name() != name) {
+            continue;
+        }
+        for (const platform::Ref<platform::GameObject>& copy : pool->pooledItems[i]) {
+            count += copy.alive() && copy->activeSelf() ? 1. : 0.;
+        }
+    }
+    return count;
+}
+
 // One frame of a search battle at the cap of 25 living enemies, chasing and attacking the survivor, who
 // holds fire: casts, damage numbers, tracers, effects, sounds and tweens all run. The report's main prints
 // the frame time as a share of the 60 Hz frame budget (goal: at most 1 %).
@@ -104,6 +121,7 @@ void BM_SearchBattleFrameAtTheCap(benchmark::State& state) {
                 Harden(*enemies);
             }
             state.counters["living"] = static_cast<double>(enemies->GetCurrentEnermyCount());
+            state.counters["numbers"] = ActiveCopies("text_dmg") + ActiveCopies("text_velkrast");
         }
     }
     std::filesystem::remove_all(dataDir);

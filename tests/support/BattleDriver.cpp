@@ -152,7 +152,6 @@ void BattleDriver::SetUpGameState() {
         const characterRow* row = PlayerInfo::CharacterRow(context_.playerID);
         info->playerWeaponType =
             context_.weaponType >= 0 ? context_.weaponType : (row != nullptr ? row->_weapon_type : 0);
-        info->playerWeaponLevel = context_.weaponLevel;
         info->playerItemSlot01 = context_.itemSlots[0];
         info->playerItemSlot02 = context_.itemSlots[1];
         info->playerItemSlot03 = context_.itemSlots[2];

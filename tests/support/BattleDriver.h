@@ -44,7 +44,6 @@ struct BattleContext {
     int32_t playerID = 0;
     int32_t weaponType = -1;
     int32_t uniqueID = 4242;
-    int32_t weaponLevel = 1;
     // The battle items in the survivor's three slots (indices 0 to 7, -1 empty), one of each in stock, and
     // the armour's upgrade level (each level one more hit to take).
     std::array<int32_t, 3> itemSlots{-1, -1, -1};
