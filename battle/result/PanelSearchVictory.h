@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/result/MapRewardItemData.h"
+#include "battle/result/ResultAdvert.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -38,7 +39,7 @@ public:
     static constexpr int32_t kSerumItem = 107;
     static constexpr int32_t kSerumSkipAbove = 5;
     static constexpr float kSlide = 700.f;
-    static constexpr const char* kWarningPanel = "Panels/Popup_warning_networking";
+    static constexpr const char* kWarningPanel = ResultAdvert::kWarningPanel;
 
     // The entries.
     void InitData();
@@ -121,7 +122,6 @@ protected:
 
 private:
     platform::Routine Intro();
-    platform::Routine ConnectNetworkMessageCo();
     // An advert button's click: the lock, the sound and the connectivity check for the button.
     void CheckAdvert(int32_t indexWifi);
     // Draws the box amount of a loot entry: count_min up to but not count_max.

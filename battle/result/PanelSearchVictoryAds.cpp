@@ -2,24 +2,16 @@
 #include <string>
 
 #include "battle/result/PanelSearchVictory.h"
+#include "battle/result/ResultAdvert.h"
 #include "battle/result/TimedGift.h"
-#include "game_state/ads/ADManager.h"
 #include "game_state/loading/LoadingProgress.h"
-#include "game_state/resources/ResourcePool.h"
 #include "game_state/sound/SoundList.h"
 #include "game_state/sound/SoundManager.h"
 #include "game_state/world/World.h"
-#include "platform/Engine.h"
-#include "platform/device/Application.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Transform.h"
-#include "platform/tasks/CancellationToken.h"
-#include "platform/tasks/Wait.h"
 
 namespace {
 
 constexpr float kCheckLimitSeconds = 10.f;
-constexpr float kWarningSeconds = 2.f;
 constexpr int32_t kBoxAdvert = 1;
 constexpr int32_t kGiftAdvert = 2;
 
@@ -73,8 +65,7 @@ void PanelSearchVictory::CheckAdvert(int32_t indexWifi) {
 }
 
 bool PanelSearchVictory::checkInternetConnection() {
-    return platform::Engine::Current().application().internetReachability() !=
-           platform::NetworkReachability::NotReachable;
+    return ResultAdvert::Reachable();
 }
 
 void PanelSearchVictory::CheckWifi(const std::function<void()>& onSuccess,
@@ -99,20 +90,7 @@ void PanelSearchVictory::CheckWifi(const std::function<void()>& onSuccess,
     if (onFail) {
         onFail();
     }
-    StartCoroutine(ConnectNetworkMessageCo());
-}
-
-platform::Routine PanelSearchVictory::ConnectNetworkMessageCo() {
-    platform::GameObject* warning = ResourcePool::Instantiate(kWarningPanel, gameObject());
-    if (warning == nullptr) {
-        co_return;
-    }
-    warning->transform().localPosition(platform::Vector3{});
-    const platform::Ref<platform::GameObject> shown(*warning);
-    co_await platform::WaitForSeconds(kWarningSeconds);
-    if (platform::GameObject* live = shown.get()) {
-        platform::Object::Destroy(*live);
-    }
+    StartCoroutine(ResultAdvert::ShowNetworkWarning(gameObject(), false));
 }
 
 void PanelSearchVictory::CheckWifi_Success() {
@@ -134,20 +112,8 @@ void PanelSearchVictory::CheckWifi_Fail() {
 }
 
 platform::Task<void> PanelSearchVictory::ShowAdRewardAsync() {
-    const platform::CancellationToken destroyed = destroyCancellationToken();
-    ADManager* ads = ADManager::Instance();
-    if (ads == nullptr) {
-        co_return;
-    }
-    const platform::Task<bool> showing = ads->ShowRewardedAsync();
-    // Ends with a cancellation when the panel goes meanwhile; the advert runs on without it.
-    platform::WaitAwaiter shown = platform::WaitUntil([showing] { return showing.IsCompleted(); }, destroyed);
-    co_await shown;
-    if (destroyed.IsCancellationRequested()) {
-        co_return;
-    }
-    const bool rewarded = showing.Result();
-    if (!rewarded) {
+    const std::optional<bool> rewarded = co_await ResultAdvert::ShowRewarded(destroyCancellationToken());
+    if (!rewarded || !*rewarded) {
         co_return;
     }
     bLockBox = false;
@@ -172,15 +138,7 @@ void PanelSearchVictory::StartTimeGift() {
 
 void PanelSearchVictory::SetGiftItem() {
     indexGiftItem = TimedGift::Draw();
-    const TimedGift::Row& row = TimedGift::Rows()[static_cast<std::size_t>(indexGiftItem)];
-    if (platform::LocalizedText* label = textGiftItemName.get()) {
-        label->term(std::string(row.labelTerm));
-        label->SetParameterValue("count", std::string(row.labelCount));
-    }
-    if (platform::Image* image = imgGiftItem.get();
-        image != nullptr && static_cast<std::size_t>(indexGiftItem) < spriteGifts.size()) {
-        image->sprite(spriteGifts[static_cast<std::size_t>(indexGiftItem)]);
-    }
+    ResultAdvert::ShowGift(indexGiftItem, textGiftItemName.get(), imgGiftItem.get(), spriteGifts);
 }
 
 void PanelSearchVictory::GetGiftItem() {

@@ -1,15 +1,24 @@
 #include "battle/result/ResultScenes.h"
 
 #include <string>
+#include <utility>
 
+#include "battle/game/CtrGame.h"
+#include "battle/result/CtrSearchResult.h"
 #include "battle/result/CtrSuffleBox.h"
 #include "battle/result/ItemBox.h"
 #include "battle/result/ObjRewardInfoEnd.h"
+#include "battle/result/PanelFindPlayer.h"
+#include "battle/result/PanelSearchFail.h"
 #include "battle/result/PanelSearchVictory.h"
+#include "battle/result/TimedGift.h"
 #include "game_state/loading/LoadingProgress.h"
+#include "game_state/screens/ICtrPlayerCard.h"
+#include "game_state/screens/SurvivorWidgetStandIns.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/TemplateRegistry.h"
 #include "platform/ui/Button.h"
@@ -37,18 +46,16 @@ constexpr Vector2 kInfoAt{0.f, 150.f};
 constexpr Vector2 kRowAt{-450.f, -150.f};
 constexpr Vector2 kHomeAt{500.f, -300.f};
 
-using PanelCall = void (PanelSearchVictory::*)();
-
-platform::GameObject& PanelButton(const char* name, platform::GameObject& parent, Vector2 at,
-                                  PanelSearchVictory& panel, PanelCall call) {
+template <class P>
+platform::GameObject& PanelButton(const char* name, platform::GameObject& parent, Vector2 at, P& panel,
+                                  void (P::*call)()) {
     platform::GameObject& object = UiBuilder::Child(name, parent, Vector2{200.f, 80.f}, at);
     object.AddComponent<platform::Image>();
-    object.AddComponent<platform::Button>().onClick.AddListener(
-        [owner = platform::Ref<PanelSearchVictory>(panel), call] {
-            if (PanelSearchVictory* live = owner.get()) {
-                (live->*call)();
-            }
-        });
+    object.AddComponent<platform::Button>().onClick.AddListener([owner = platform::Ref<P>(panel), call] {
+        if (P* live = owner.get()) {
+            (live->*call)();
+        }
+    });
     return object;
 }
 
@@ -149,6 +156,48 @@ void BuildNetworkWarning(platform::GameObject& root) {
     UiBuilder::Widget<platform::Text>("Text", root, Vector2{400.f, 60.f});
 }
 
+// The timed gift's picture and label, as both result panels show it.
+template <class P>
+void BuildGiftItem(platform::GameObject& parent, P& panel) {
+    panel.imgGiftItem =
+        Decor<platform::Image>("ImgGiftItem", parent, Vector2{100.f, 100.f}, Vector2{100.f, 40.f});
+    for (std::size_t i = 0; i < TimedGift::Rows().size(); ++i) {
+        panel.spriteGifts.push_back("gift_" + std::to_string(i));
+    }
+    panel.textGiftItemName = UiBuilder::Widget<platform::LocalizedText>(
+        "TextGiftItemName", parent, Vector2{300.f, 40.f}, Vector2{200.f, 40.f});
+}
+
+LoadingProgress& BuildSpinner(platform::GameObject& parent) {
+    platform::GameObject& spinner = UiBuilder::Child("Loading", parent, Vector2{100.f, 100.f});
+    LoadingProgress& loading = spinner.AddComponent<LoadingProgress>();
+    loading.progressFill = UiBuilder::Child("Fill", spinner, Vector2{100.f, 100.f});
+    spinner.SetActive(false);
+    return loading;
+}
+
+// One layout of the failure panel: the held count and the mode's two buttons beside home.
+using FailButton = std::pair<const char*, void (PanelSearchFail::*)()>;
+
+platform::GameObject& BuildFailLayout(const char* name, platform::GameObject& parent, PanelSearchFail& panel,
+                                      platform::Ref<platform::Text>& held, FailButton first,
+                                      FailButton second) {
+    platform::GameObject& layout = UiBuilder::Child(name, parent, Vector2{900.f, 300.f}, kInfoAt);
+    held = Label("TextCount", layout, Vector2{0.f, 80.f});
+    PanelButton(first.first, layout, Vector2{-250.f, -60.f}, panel, first.second);
+    PanelButton(second.first, layout, Vector2{0.f, -60.f}, panel, second.second);
+    PanelButton("Button_Home", layout, Vector2{250.f, -60.f}, panel, &PanelSearchFail::ClickHome);
+    return layout;
+}
+
+void BuildTimeOutPanel(platform::GameObject& root) {
+    ResultScenes::FillFailPanel(root, false);
+}
+
+platform::Text& Figure(const char* name, platform::GameObject& parent, float y) {
+    return Label(name, parent, Vector2{250.f, y});
+}
+
 }  // namespace
 
 void ResultScenes::Register(platform::Engine& engine) {
@@ -158,12 +207,64 @@ void ResultScenes::Register(platform::Engine& engine) {
 
 void ResultScenes::RegisterTemplates(platform::TemplateRegistry& templates) {
     templates.RegisterMissing(PanelSearchVictory::kWarningPanel, &BuildNetworkWarning);
+    templates.RegisterMissing(CtrGame::kTimeOutPanel, &BuildTimeOutPanel);
+    SurvivorWidgetStandIns::Register(templates);
 }
 
 void ResultScenes::Build(platform::Scene& /*scene*/) {
     platform::GameObject& canvas = platform::GameObject::Create("Canvas_Result");
     canvas.AddComponent<platform::Canvas>();
-    BuildVictoryPanel(canvas);
+    // Every panel waits hidden until the root picks the one to show.
+    PanelSearchVictory& victory = BuildVictoryPanel(canvas);
+    victory.gameObject().SetActive(false);
+    platform::GameObject& failObject = UiBuilder::Child("PanelSearchFail", canvas, Vector2{1280.f, 720.f});
+    failObject.SetActive(false);
+    FillFailPanel(failObject, true);
+    PanelFindPlayer& found = BuildFindPlayerPanel(canvas);
+    found.gameObject().SetActive(false);
+    CtrSearchResult& root = canvas.AddComponent<CtrSearchResult>();
+    root.objVictory = victory.gameObject();
+    root.objFail = failObject;
+    root.objFindPlayer = found.gameObject();
+}
+
+PanelSearchFail& ResultScenes::FillFailPanel(platform::GameObject& object, bool failMode) {
+    PanelSearchFail& panel = object.AddComponent<PanelSearchFail>();
+    panel.bFailMode = failMode;
+    panel.textExp = Label("TextExp", object, kBannerAt);
+    panel.objFailMode = BuildFailLayout("ObjFailMode", object, panel, panel.textCountSerum,
+                                        FailButton{"Button_Heal01", &PanelSearchFail::ClickHeal01},
+                                        FailButton{"Button_Heal02", &PanelSearchFail::ClickHeal02});
+    panel.objTimeOutMode = BuildFailLayout("ObjTimeOutMode", object, panel, panel.textCountBullet_TimeOut,
+                                           FailButton{"Button_Time01", &PanelSearchFail::ClickTime01},
+                                           FailButton{"Button_Time02", &PanelSearchFail::ClickTime02});
+    platform::GameObject& gift = UiBuilder::Child("ObjRewardInfoGift", object, Vector2{600.f, 200.f}, kRowAt);
+    gift.SetActive(false);
+    panel.objRewardInfoGift = gift;
+    PanelButton("Button_Ad_Gift", gift, Vector2{0.f, -80.f}, panel, &PanelSearchFail::ClickAd_Gift);
+    BuildGiftItem(gift, panel);
+    panel.loading = BuildSpinner(object);
+    return panel;
+}
+
+PanelFindPlayer& ResultScenes::BuildFindPlayerPanel(platform::GameObject& parent) {
+    platform::GameObject& object = UiBuilder::Child("PanelFindPlayer", parent, Vector2{1280.f, 720.f});
+    PanelFindPlayer& panel = object.AddComponent<PanelFindPlayer>();
+    if (platform::GameObject* card = platform::Object::Instantiate(ICtrPlayerCard::kTemplate, &object)) {
+        card->transform().localPosition(platform::Vector3{-250.f, 0.f, 0.f});
+        panel.ctrPlayerCard = *card;
+    }
+    panel.textDamage = Figure("TextDamage", object, 80.f);
+    panel.textPerShot = Figure("TextPerShot", object, 0.f);
+    panel.textPenetration = Figure("TextPenetration", object, -80.f);
+    panel.imgChain = Decor<platform::Image>("ImgChain", object, Vector2{300.f, 400.f}, Vector2{-250.f, 0.f});
+    for (int32_t tier = 1; tier <= 4; ++tier) {
+        panel.spriteChains.push_back("chain_tier_" + std::to_string(tier));
+    }
+    PanelButton("Button_Recruit", object, Vector2{100.f, -250.f}, panel, &PanelFindPlayer::ClickRecruit);
+    panel.objBtnReject =
+        PanelButton("Button_Reject", object, Vector2{400.f, -250.f}, panel, &PanelFindPlayer::ClickReject);
+    return panel;
 }
 
 PanelSearchVictory& ResultScenes::BuildVictoryPanel(platform::GameObject& parent) {
@@ -191,22 +292,12 @@ PanelSearchVictory& ResultScenes::BuildVictoryPanel(platform::GameObject& parent
         PanelButton("Button_Ad_Gift", gift, Vector2{0.f, -80.f}, panel, &PanelSearchVictory::ClickAd);
     panel.objButtonAd_GiftItem = PanelButton("Button_Ad_GiftItem", gift, Vector2{200.f, -80.f}, panel,
                                              &PanelSearchVictory::ClickAd_Gift);
-    panel.imgGiftItem =
-        Decor<platform::Image>("ImgGiftItem", gift, Vector2{100.f, 100.f}, Vector2{100.f, 40.f});
-    for (int32_t i = 0; i < 6; ++i) {
-        panel.spriteGifts.push_back("gift_" + std::to_string(i));
-    }
-    panel.textGiftItemName = UiBuilder::Widget<platform::LocalizedText>(
-        "TextGiftItemName", gift, Vector2{300.f, 40.f}, Vector2{200.f, 40.f});
+    BuildGiftItem(gift, panel);
 
     BuildBoxRow(object, panel);
     BuildClosing(object, panel, normal, gift);
     panel.objButtonHome = PanelButton("Button_Home", object, kHomeAt, panel, &PanelSearchVictory::ClickHome);
 
-    platform::GameObject& spinner = UiBuilder::Child("Loading", object, Vector2{100.f, 100.f});
-    LoadingProgress& loading = spinner.AddComponent<LoadingProgress>();
-    loading.progressFill = UiBuilder::Child("Fill", spinner, Vector2{100.f, 100.f});
-    spinner.SetActive(false);
-    panel.loading = loading;
+    panel.loading = BuildSpinner(object);
     return panel;
 }

@@ -21,6 +21,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tasks/Completion.h"
 #include "platform/time/Time.h"
@@ -102,17 +103,31 @@ protected:
     void HoldGift() { StoredDate::SetLocal(TimedGift::kTimeKey, platform::Time::Now().AddHours(1)); }
 
     // Loads the scene and runs its first frame.
-    PanelSearchVictory& Open() {
+    void LoadResult() {
         platform::SceneManager::LoadScene(ResultScenes::kResultScene);
         engine().Step();
         engine().Step();
-        PanelSearchVictory* panel = platform::Object::FindFirstObjectByType<PanelSearchVictory>();
-        if (panel == nullptr) {
-            throw std::logic_error("the result scene has no victory panel");
+    }
+    // The scene's live panel of the type; throws when none is shown.
+    template <class T>
+    static T& Shown() {
+        T* panel = platform::Object::FindFirstObjectByType<T>();
+        if (panel == nullptr || !panel->gameObject().activeInHierarchy()) {
+            throw std::logic_error("the result scene shows no such panel");
         }
-        panel_ = *panel;
         return *panel;
     }
+    template <class T>
+    static bool IsShown() {
+        const T* panel = platform::Object::FindFirstObjectByType<T>();
+        return panel != nullptr && panel->gameObject().activeInHierarchy();
+    }
+    PanelSearchVictory& Open() {
+        LoadResult();
+        panel_ = Shown<PanelSearchVictory>();
+        return panel();
+    }
+    bool InLobby() { return engine().activeScene().name() == "Lobby Main"; }
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) {
             engine().Step();
