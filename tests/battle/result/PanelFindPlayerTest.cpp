@@ -8,12 +8,13 @@
 #include "battle/result/CtrSearchResult.h"
 #include "battle/result/PanelSearchFail.h"
 #include "game_state/events/ServerEventLogger.h"
+#include "game_state/missions/MgrMission.h"
 #include "game_state/screens/ICtrPlayerCard.h"
 #include "game_state/time/MgrTime.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/TemplateRegistry.h"
-#include "platform/text/NumberText.h"
 #include "tables/character.h"
+#include "tables/mission_table.h"
 #include "tables/weapon.h"
 #include "tests/battle/result/ResultFixture.h"
 
@@ -100,6 +101,23 @@ TEST_F(FoundSurvivor, TheRootShowsOnePanelByTheBattlesEnd) {
     }
 }
 
+TEST_F(FoundSurvivor, TheBattleItemsUsedAndTheRescuedCountReachTheirMissions) {
+    MgrMission& missions = *MgrMission::Instance();
+    missions.InitMissionInfo();
+    missions.SetData();
+    for (const int32_t id : {PanelFindPlayer::kRescuedMission, CtrSearchResult::kBattleItemMission}) {
+        ASSERT_NE(missions.listMission.at(static_cast<std::size_t>(id)).info, nullptr);
+        ASSERT_FALSE(missions.listMission[static_cast<std::size_t>(id)].bShowNotice);
+    }
+    world().groupInfo.totalCount_UseBattleItem =
+        missions.listMission[CtrSearchResult::kBattleItemMission].info->_check_count;
+    world().groupInfo.totalCount_SavePlayer =
+        missions.listMission[PanelFindPlayer::kRescuedMission].info->_check_count - 1;
+    OpenFound();
+    EXPECT_TRUE(missions.listMission[CtrSearchResult::kBattleItemMission].bShowNotice);
+    EXPECT_TRUE(missions.listMission[PanelFindPlayer::kRescuedMission].bShowNotice);
+}
+
 TEST_F(FoundSurvivor, APlayOnTheBossMapCountsOnVictoryAndDefeat) {
     MgrData::Instance()->mapIdBoss = 101;
     MgrData::Instance()->mapIdHelp = 0;
@@ -146,14 +164,7 @@ TEST_F(FoundSurvivor, ShotsPerSecondAndPenetrationAreShownWithOneDecimal) {
         EXPECT_EQ(p.textPenetration->text(), "10.0%");
         checked = true;
     }
-    if (!checked) {
-        p.SetPlayData(0, 0, 1);
-        const weaponRow* w = Card(p).shown->WeaponRow();
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(p.textPenetration->text(), platform::NumberText::Format(w->_penetration_rate * 0.1f,
-                                                                          platform::NumberText::Pattern::N1) +
-                                                 "%");
-    }
+    EXPECT_TRUE(checked) << "a survivor whose weapon fires every 0.7 s and pierces 100";
 }
 
 TEST_F(FoundSurvivor, RecruitingAddsOneSurvivorLogsOneEventAndShowsTheVictoryPanel) {
