@@ -14,6 +14,9 @@ constexpr float kCheckLimitSeconds = 10.f;
 }  // namespace
 
 void PanelSearchFail::AdvertButton(int32_t indexWifi) {
+    if (homePressed_) {
+        return;
+    }
     _indexWifi = indexWifi;
     const platform::Ref<PanelSearchFail> self(*this);
     CheckWifi([self](bool reachable) {
@@ -78,6 +81,9 @@ platform::Task<void> PanelSearchFail::ShowAdRewardAsync() {
         if (platform::GameObject* gift = objRewardInfoGift.get()) {
             gift->SetActive(false);
         }
+    } else if (homePressed_) {
+        // On the way home already: neither a cure nor extra time may follow.
+        co_return;
     } else if (bFailMode) {
         CureByAdvert();
     } else {

@@ -135,6 +135,17 @@ TEST_F(TimeOutPanel, HomeBooksTheKillsAndTheDayOnceLocksTheSurvivorAndLoadsTheLo
         << driver->Lines("scene Lobby Main")[0];
 }
 
+TEST_F(TimeOutPanel, AnAdvertEarnedAfterHomeWasPressedGivesNoExtraTime) {
+    const float left = driver->countdown()->timeLeft;
+    ASSERT_TRUE(Press("Button_Time01"));
+    ASSERT_TRUE(Press("Button_Home"));
+    Answer(true);
+    EXPECT_FLOAT_EQ(driver->countdown()->timeLeft, left);
+    EXPECT_FALSE(driver->game()->objPause->activeSelf());
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.f);
+    ASSERT_TRUE(driver->RunUntilLogged("scene Lobby Main"));
+}
+
 TEST_F(TimeOutPanel, LeavingStopsTheEnemyManagersRoutinesWhileTheLobbyLoads) {
     ASSERT_GT(driver->enemies()->runningRoutines(), 0u);
     ASSERT_TRUE(Press("Button_Home"));
