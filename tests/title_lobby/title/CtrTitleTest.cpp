@@ -39,6 +39,20 @@ std::size_t UserDataGets(ScreenDriver& driver) {
     return gets;
 }
 
+// Which of the texts the log's lines hold, in the log's order (each line counted once).
+std::vector<std::string> Steps(const ScreenDriver& driver, const std::vector<std::string>& texts) {
+    std::vector<std::string> steps;
+    for (const std::string& line : driver.log()) {
+        for (const std::string& text : texts) {
+            if (line.find(text) != std::string::npos) {
+                steps.push_back(text);
+                break;
+            }
+        }
+    }
+    return steps;
+}
+
 class CtrTitleTest : public CtrTitleFixture {
 protected:
     // Counts the side-menu recomputations a change of the unclaimed count gives from now on.
@@ -94,6 +108,11 @@ TEST_F(CtrTitleTest, TheLoginIsAwaitedAndWithoutATokenTheTitleGoesOnWithTheDevic
     ChangeUnclaimedCount();
     EXPECT_EQ(badges.menus, 0);
     EXPECT_EQ(driver().Lines("sound title_btn_start").size(), 1u);
+    // The observable steps in their order, through the start step's fade to the story intro.
+    EXPECT_EQ(Steps(driver(), {"[Mode] LiveMode", "account login Guest", "HasBearerToken=false",
+                               "title_btn_start", "load begins", "scene Synopsis"}),
+              (std::vector<std::string>{"[Mode] LiveMode", "account login Guest", "HasBearerToken=false",
+                                        "title_btn_start", "load begins", "scene Synopsis"}));
 }
 
 TEST_F(CtrTitleTest, WithATokenTheServerLoadIsAwaitedAndTheMailServiceStartsOnce) {
