@@ -1,5 +1,6 @@
 #include "battle/player/CtrPlayer.h"
 
+#include <optional>
 #include <string>
 
 #include "battle/camera/ShakeCamera.h"
@@ -7,6 +8,7 @@
 #include "battle/game/CtrGame.h"
 #include "battle/hud/ViewPlayer.h"
 #include "battle/player/CtrPlayerAttack.h"
+#include "battle/player/SurvivorStats.h"
 #include "game_state/debug/CheatManager.h"
 #include "game_state/loading/GameManager.h"
 #include "game_state/loading/PanelLoading.h"
@@ -22,8 +24,6 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTween.h"
 #include "platform/tween/Tween.h"
-#include "tables/character.h"
-#include "tables/weapon.h"
 
 namespace {
 
@@ -90,46 +90,19 @@ platform::Routine CtrPlayer::StartCo() {
 
 void CtrPlayer::GetDataFromDB(int32_t _id) {
     const PlayerInfo* info = World::Instance()->currentPlayerInfo.get();
-    const characterRow* row = PlayerInfo::CharacterRow(_id);
-    if (info == nullptr || row == nullptr) {
+    std::optional<SurvivorStats::Loaded> loaded =
+        info != nullptr ? SurvivorStats::Load(*info, _id) : std::nullopt;
+    if (!loaded) {
         platform::Log::Error("[CtrPlayer] no survivor " + std::to_string(_id) + " to field");
         return;
     }
-    data.strName = row->_name;
-    data.weaponID = row->_weapon_id;
-    data.originHealth = row->_hp;
-    const bool promoted = info->playerGrade != 0;
-    const std::string skin = promoted ? row->_skin_upgrade : row->_skin;
-    const weaponRow* weapon =
-        weapon::Instance().GetRow("Weapon_" + std::to_string(data.weaponID) + (promoted ? "_Upgrade" : ""));
-
-    data.originDamage = info->weaponDamage;
-    data.weaponType = info->playerWeaponType;
-    data.originCountMagazine = info->magazine;
-    data.originAttackDelay = info->attackDelay;
-    data.originReloadTime = info->reload;
-    data.attackRange = info->attackRange;
-    data.moveSpeed = info->moveSpeed;
-    data.penetrationRate = info->penetrationRate;
-    data.addDmg_velkrast = info->velkrastDamage;
-    data.moa = info->moaClick;
-    data.moa_Press = info->moaPress;
-    if (weapon != nullptr) {
-        data.bulletPerShot = weapon->_bullet_per_shot;
-        CtrPlayerAttack* attack = ctrPlayerAttack.get();
-        if (weapon->_burst_mode == 1 && attack != nullptr) {
-            attack->bBurstShot = true;
-            attack->numBurstShot = info->burstNum;
-            attack->fAttackDelay_Burst = weapon->_burst_attack_delay;
-        }
+    data = loaded->data;
+    if (CtrPlayerAttack* attack = ctrPlayerAttack.get(); attack != nullptr && loaded->burst) {
+        attack->bBurstShot = true;
+        attack->numBurstShot = loaded->burst->shots;
+        attack->fAttackDelay_Burst = loaded->burst->delay;
     }
-
-    for (platform::SkeletonAnimation* skeleton : {skeletonUpper.get(), skeletonLower.get()}) {
-        if (skeleton != nullptr) {
-            skeleton->SetSkin(skin);
-            skeleton->SetToSetupPose();
-        }
-    }
+    SurvivorStats::Dress(loaded->skin, skeletonUpper.get(), skeletonLower.get());
     if (platform::Animator* upper = animatorPlayer_Upper.get()) {
         upper->SetFloat("Weapon", static_cast<float>(data.weaponType));
     }

@@ -24,7 +24,7 @@ class ViewPlayer;
 // entries of the HUD, knife defence, and its death, which hands over to the scene controller.
 //
 // It applies no bounds to its own motion: the scene keeps it inside the walkable area.
-class CtrPlayer : public platform::Behaviour {
+class CtrPlayer : public platform::Behaviour, public WeaponBearer {
 public:
     static constexpr const char* kDeadSound = "play_common_sfx_playerdead";
     static constexpr const char* kJoystickName = "Joystick";
@@ -65,6 +65,17 @@ public:
     void DefenceKnife(float _damage, CtrEnermy& _enermy);
     void CameraShaking();
     void AddSpeedRate(float _rate) { fSpeed = fOriginSpeed * _rate; }
+
+    // What the weapon reads and writes.
+    bool HoldsFire() const override { return bPressFire; }
+    bool Walks() const override { return bMove; }
+    bool IsDead() const override { return bDie; }
+    bool FacesRight() const override { return bRight; }
+    bool FiresSpecial() const override { return bSpecialBulletMode; }
+    bool IsReloading() const override { return bReload; }
+    void Reloading(bool value) override { bReload = value; }
+    const PlayerData& Data() const override { return data; }
+    platform::Animator* UpperBody() const override { return animatorPlayer_Upper.get(); }
 
     // --- Fields, in their declared order ---
     PlayerData data;

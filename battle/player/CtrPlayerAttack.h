@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/player/PlayerData.h"
+#include "battle/player/WeaponBearer.h"
 #include "battle/player/WeaponCasts.h"
 #include "battle/player/WeaponSkills.h"
 #include "platform/animation/Animator.h"
@@ -176,7 +177,15 @@ public:
 protected:
     void Awake() override;
 
-private:
+    // The survivor carrying the weapon; null without one.
+    virtual WeaponBearer* Bearer() const;
+    // What a fire does after its shots, before its reload or cool-down: the battle's head-hit score.
+    virtual void AfterShots() { CheckComboHit(); }
+    // A special shot was fired: the battle pays for it from the stock.
+    virtual void SpendSpecialBullet();
+    // Stops the running shot routine, ending its fire.
+    void StopShot();
+
     // The references and stats both set-ups share; the arcade one skips the items and the best weapon.
     void SetUpCommon(bool arcade);
     bool PressFire() const;
