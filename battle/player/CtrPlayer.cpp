@@ -32,13 +32,10 @@ constexpr float kAfterSetUpWait = 0.1f;
 constexpr float kDeathEndingSeconds = 3.f;
 constexpr float kKnifeCoolDown = 1.f;
 constexpr float kSpeedScale = 1.5f;
-constexpr float kBackPedal = 0.7f;
 constexpr float kRollMultiple = 3.f;
 constexpr float kRollSpeed = 3.f;
 constexpr float kLightConeScale = 0.7f;
 constexpr float kLightConeTurn = 0.1f;
-constexpr int32_t kRifle = 2;
-constexpr int32_t kPistol = 0;
 
 }  // namespace
 
@@ -46,17 +43,11 @@ constexpr int32_t kPistol = 0;
 
 void CtrPlayer::Awake() {
     instance_ = this;
-    myTransform = &transform();
+    TakeParts();
     viewPlayer = gameObject().GetComponent<ViewPlayer>();
     ctrPlayerAttack = gameObject().GetComponent<CtrPlayerAttack>();
     if (platform::Camera* camera = platform::Camera::main()) {
         shakeCam = camera->gameObject().GetComponent<ShakeCamera>();
-    }
-    if (platform::SkeletonAnimation* lower = skeletonLower.get()) {
-        animatorPlayer = lower->gameObject().GetComponent<platform::Animator>();
-    }
-    if (platform::SkeletonAnimation* upper = skeletonUpper.get()) {
-        animatorPlayer_Upper = upper->gameObject().GetComponent<platform::Animator>();
     }
 }
 
@@ -96,20 +87,7 @@ void CtrPlayer::GetDataFromDB(int32_t _id) {
         platform::Log::Error("[CtrPlayer] no survivor " + std::to_string(_id) + " to field");
         return;
     }
-    data = loaded->data;
-    if (CtrPlayerAttack* attack = ctrPlayerAttack.get(); attack != nullptr && loaded->burst) {
-        attack->bBurstShot = true;
-        attack->numBurstShot = loaded->burst->shots;
-        attack->fAttackDelay_Burst = loaded->burst->delay;
-    }
-    SurvivorStats::Dress(loaded->skin, skeletonUpper.get(), skeletonLower.get());
-    if (platform::Animator* upper = animatorPlayer_Upper.get()) {
-        upper->SetFloat("Weapon", static_cast<float>(data.weaponType));
-    }
-    fAnimationMoveSpeed = data.weaponType == kPistol ? 1.5f : 1.f;
-    if (platform::Animator* lower = animatorPlayer.get()) {
-        lower->SetFloat(MoveSpeed, fAnimationMoveSpeed);
-    }
+    TakeStats(*loaded);
 }
 
 float CtrPlayer::SpeedFactor(const char* skill, bool can) const {
@@ -228,11 +206,9 @@ void CtrPlayer::SetBattleItem(int32_t _id) {
 // ---- movement -------------------------------------------------------------------------------------------
 
 void CtrPlayer::Update() {
-    if (bLock || bDie) {
+    if (!KeepDepth()) {
         return;
     }
-    const platform::Vector3 position = myTransform->position();
-    myTransform->position({position.x, position.y, position.y});
     HandleKeyboardInput();
     HandleJoystickInput();
     const float dt = platform::Time::deltaTime();
@@ -304,79 +280,28 @@ void CtrPlayer::HandleJoystickInput() {
     }
 }
 
-void CtrPlayer::SetMultiple(float multiple, float moveBack) {
-    fMultiple = multiple;
-    if (platform::Animator* lower = animatorPlayer.get()) {
-        lower->SetFloat(MoveBack, moveBack);
-    }
-}
-
 void CtrPlayer::PlayerMove(platform::Vector2 _dir) {
     if (bLock || bDie) {
         return;
     }
-    bMove = true;
     vecDirection = {_dir.x, 0.5f * _dir.y, 0.f};
-    platform::Animator* lower = animatorPlayer.get();
-    if (bPressFire && !bRoll) {
-        // Firing keeps the facing: walking against it back-pedals.
-        const bool against = (_dir.x < 0.f && bRight) || (_dir.x > 0.f && !bRight);
-        const bool along = (_dir.x > 0.f && bRight) || (_dir.x < 0.f && !bRight);
-        if (against && fMultiple != kBackPedal) {
-            SetMultiple(kBackPedal, 1.f);
-        } else if (along && fMultiple != 1.f) {
-            SetMultiple(1.f, 0.f);
-        }
-    } else {
-        if (!bRoll && fMultiple != 1.f) {
-            fMultiple = 1.f;
-            if (lower != nullptr) {
-                lower->SetFloat(MoveSpeed, fMultiple * fAnimationMoveSpeed);
-                lower->SetFloat(MoveBack, 0.f);
-            }
-        }
-        if (_dir.x < 0.f) {
-            TurnTo(false);
-        } else if (_dir.x > 0.f) {
-            TurnTo(true);
-        }
-    }
-    if (lower != nullptr) {
-        lower->SetBool(Move, true);
-    }
+    SurvivorBody::PlayerMove(_dir);
 }
 
-void CtrPlayer::TurnTo(bool right) {
-    if (bRight != right) {
-        if (const CtrPlayerAttack* attack = ctrPlayerAttack.get()) {
-            if (platform::GameObject* effect = attack->objShotEffect.get()) {
-                effect->SetActive(false);
-            }
-        }
-        if (platform::SkeletonAnimation* upper = skeletonUpper.get()) {
-            upper->transform().localPosition(right ? rightPosition : leftPosition);
-        }
-        if (platform::GameObject* light = tfSpotLight.get()) {
-            platform::Tween::Kill(light->transform());
-            platform::Vector3 scale = light->transform().localScale();
-            scale.x = 0.f;
-            light->transform().localScale(scale);
-            platform::TransformTween::ScaleX(light->transform(), kLightConeScale, kLightConeTurn)
-                .SetEase(platform::Ease::Linear);
-        }
+void CtrPlayer::OnTurned(bool /*right*/) {
+    if (platform::GameObject* light = tfSpotLight.get()) {
+        platform::Tween::Kill(light->transform());
+        platform::Vector3 scale = light->transform().localScale();
+        scale.x = 0.f;
+        light->transform().localScale(scale);
+        platform::TransformTween::ScaleX(light->transform(), kLightConeScale, kLightConeTurn)
+            .SetEase(platform::Ease::Linear);
     }
-    if (platform::SkeletonAnimation* lower = skeletonLower.get()) {
-        lower->transform().localEulerY(right ? 0.f : rotation180.y);
-    }
-    bRight = right;
 }
 
 void CtrPlayer::PlayerMoveEnd() {
-    bMove = false;
     vecDirection = platform::Vector3::zero();
-    if (platform::Animator* lower = animatorPlayer.get()) {
-        lower->SetBool(Move, false);
-    }
+    SurvivorBody::PlayerMoveEnd();
 }
 
 // ---- roll -----------------------------------------------------------------------------------------------
@@ -424,37 +349,6 @@ platform::Routine CtrPlayer::ProcessRoll() {
 }
 
 // ---- fire -----------------------------------------------------------------------------------------------
-
-void CtrPlayer::PlayerAttack() {
-    if (bLock || bDie || bRoll || bReload) {
-        return;
-    }
-    if (CtrPlayerAttack* attack = ctrPlayerAttack.get()) {
-        attack->Fire();
-    }
-}
-
-void CtrPlayer::OnPressFire() {
-    if (bLock || bDie) {
-        return;
-    }
-    if (!bPressFire && data.weaponType == kRifle) {
-        if (platform::Animator* upper = animatorPlayer_Upper.get()) {
-            upper->SetFloat(AttackSpeed, 2.f);
-        }
-    }
-    bPressFire = true;
-    PlayerAttack();
-}
-
-void CtrPlayer::OnUpFire() {
-    bPressFire = false;
-    if (data.weaponType == kRifle) {
-        if (platform::Animator* upper = animatorPlayer_Upper.get()) {
-            upper->SetFloat(AttackSpeed, 1.f);
-        }
-    }
-}
 
 void CtrPlayer::ClickReload() {
     if (bLock || bDie) {

@@ -82,6 +82,11 @@ void CtrPlayerAttack::SetUpCommon(bool arcade) {
 
 void CtrPlayerAttack::InitData() {
     SetUpCommon(false);
+    SetUpStats();
+    SetScope();
+}
+
+void CtrPlayerAttack::SetUpStats() {
     SetWeaponEffect();
     SetAttackDamage();
     SetAddDamageVelkrast();
@@ -91,7 +96,6 @@ void CtrPlayerAttack::InitData() {
     SetAttackDelay();
     SetMoa();
     fAttackRange = playerData.attackRange;
-    SetScope();
 }
 
 void CtrPlayerAttack::InitData_Arcade() {

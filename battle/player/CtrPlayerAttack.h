@@ -66,7 +66,7 @@ public:
     void InitData_Arcade();
 
     void SetWeaponEffect();
-    void SetAttackDamage();
+    virtual void SetAttackDamage();
     void SetAddDamageVelkrast();
     void SetBulletAndMagazine();
     void SetPenetrationRate();
@@ -188,6 +188,8 @@ protected:
 
     // The references and stats both set-ups share; the arcade one skips the items and the best weapon.
     void SetUpCommon(bool arcade);
+    // The set-up steps of a search or stage battle, in their order.
+    void SetUpStats();
     bool PressFire() const;
     bool SurvivorMayAct() const;
     bool HasScope() const;

@@ -40,15 +40,7 @@ void CtrPlayerAttack_Raid::InitData() {
     }
     poolingSystem = PoolingSystem::Instance();
     mgrSkill = MgrSkill::Instance();
-    SetWeaponEffect();
-    SetAttackDamage();
-    SetAddDamageVelkrast();
-    SetBulletAndMagazine();
-    SetPenetrationRate();
-    SetReloadTime();
-    SetAttackDelay();
-    SetMoa();
-    fAttackRange = playerData.attackRange;
+    SetUpStats();
 }
 
 void CtrPlayerAttack_Raid::SetAttackDamage() {

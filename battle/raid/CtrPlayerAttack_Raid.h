@@ -20,7 +20,8 @@ public:
 
     // The stats from the survivor's record, its data and the team's skills; the magazine full.
     void InitData();
-    void SetAttackDamage();
+    // Without the best weapon's factor.
+    void SetAttackDamage() override;
     // Starts the automatic fire; a second call starts a second one beside it.
     void AutoFire();
     platform::Routine CoAutoFire();

@@ -13,23 +13,18 @@
 namespace {
 
 constexpr float kSpeedScale = 1.5f;
-constexpr float kBackPedal = 0.7f;
 constexpr float kSamePlace = 1e-5f;
-constexpr int32_t kPistol = 0;
-constexpr int32_t kRifle = 2;
 
 }  // namespace
 
 void CtrPlayer_Raid::Awake() {
-    myTransform = &transform();
+    TakeParts();
     ctrPlayerAttack = gameObject().GetComponent<CtrPlayerAttack_Raid>();
     agent = gameObject().GetComponent<platform::NavAgent2D>();
-    if (platform::SkeletonAnimation* lower = skeletonLower.get()) {
-        animatorPlayer = lower->gameObject().GetComponent<platform::Animator>();
-    }
-    if (platform::SkeletonAnimation* upper = skeletonUpper.get()) {
-        animatorPlayer_Upper = upper->gameObject().GetComponent<platform::Animator>();
-    }
+}
+
+CtrPlayerAttack* CtrPlayer_Raid::Weapon() const {
+    return ctrPlayerAttack.get();
 }
 
 void CtrPlayer_Raid::InitData(int32_t indexPlayer) {
@@ -62,20 +57,7 @@ void CtrPlayer_Raid::GetDataFromDB(int32_t id) {
         platform::Log::Error("[CtrPlayer_Raid] no survivor " + std::to_string(id) + " to send");
         return;
     }
-    data = loaded->data;
-    if (loaded->burst) {
-        weapon->bBurstShot = true;
-        weapon->numBurstShot = loaded->burst->shots;
-        weapon->fAttackDelay_Burst = loaded->burst->delay;
-    }
-    SurvivorStats::Dress(loaded->skin, skeletonUpper.get(), skeletonLower.get());
-    if (platform::Animator* upper = animatorPlayer_Upper.get()) {
-        upper->SetFloat("Weapon", static_cast<float>(data.weaponType));
-    }
-    fAnimationMoveSpeed = data.weaponType == kPistol ? 1.5f : 1.f;
-    if (platform::Animator* lower = animatorPlayer.get()) {
-        lower->SetFloat(MoveSpeed, fAnimationMoveSpeed);
-    }
+    TakeStats(*loaded);
     if (platform::NavAgent2D* walker = agent.get()) {
         walker->speed = fAnimationMoveSpeed;
     }
@@ -111,111 +93,4 @@ void CtrPlayer_Raid::PlayerMoveToPos(platform::Vector2 target) {
 
 void CtrPlayer_Raid::PlayerMoveToFinishPos() {
     WalkTo(startPos, [](CtrPlayer_Raid& survivor) { survivor.gameObject().SetActive(false); });
-}
-
-void CtrPlayer_Raid::SetMultiple(float multiple, float moveBack) {
-    fMultiple = multiple;
-    if (platform::Animator* lower = animatorPlayer.get()) {
-        lower->SetFloat(MoveBack, moveBack);
-    }
-}
-
-void CtrPlayer_Raid::PlayerMove(platform::Vector2 direction) {
-    if (bLock || bDie) {
-        return;
-    }
-    bMove = true;
-    if (!bPressFire) {
-        if (!bRoll && fMultiple != 1.f) {
-            SetMultiple(1.f, 0.f);
-            if (platform::Animator* lower = animatorPlayer.get()) {
-                lower->SetFloat(MoveSpeed, fAnimationMoveSpeed);
-            }
-        }
-        Turn(direction.x);
-    } else {
-        if (bRoll) {
-            Turn(direction.x);
-        }
-        // Firing keeps the facing: walking against it back-pedals.
-        const bool against = (direction.x < 0.f && bRight) || (direction.x > 0.f && !bRight);
-        const bool along = (direction.x > 0.f && bRight) || (direction.x < 0.f && !bRight);
-        if (against && fMultiple != kBackPedal) {
-            SetMultiple(kBackPedal, 1.f);
-        } else if (along && fMultiple != 1.f) {
-            SetMultiple(1.f, 0.f);
-        }
-    }
-    if (platform::Animator* lower = animatorPlayer.get()) {
-        lower->SetBool(Move, true);
-    }
-}
-
-void CtrPlayer_Raid::Turn(float x) {
-    if (x == 0.f) {
-        return;
-    }
-    const bool right = x > 0.f;
-    if (bRight != right) {
-        if (const CtrPlayerAttack_Raid* weapon = ctrPlayerAttack.get()) {
-            if (platform::GameObject* effect = weapon->objShotEffect.get()) {
-                effect->SetActive(false);
-            }
-        }
-        if (platform::SkeletonAnimation* upper = skeletonUpper.get()) {
-            upper->transform().localPosition(right ? rightPosition : leftPosition);
-        }
-    }
-    if (platform::SkeletonAnimation* lower = skeletonLower.get()) {
-        lower->transform().localEulerY(right ? 0.f : 180.f);
-    }
-    bRight = right;
-}
-
-void CtrPlayer_Raid::PlayerMoveEnd() {
-    bMove = false;
-    if (platform::Animator* lower = animatorPlayer.get()) {
-        lower->SetBool(Move, false);
-    }
-}
-
-void CtrPlayer_Raid::Update() {
-    if (bLock || bDie) {
-        return;
-    }
-    const platform::Vector3 position = myTransform->position();
-    myTransform->position({position.x, position.y, position.y});
-}
-
-// ---- fire -----------------------------------------------------------------------------------------------
-
-void CtrPlayer_Raid::OnPressFire() {
-    if (bLock || bDie) {
-        return;
-    }
-    if (!bPressFire && data.weaponType == kRifle) {
-        if (platform::Animator* upper = animatorPlayer_Upper.get()) {
-            upper->SetFloat(AttackSpeed, 2.f);
-        }
-    }
-    bPressFire = true;
-    PlayerAttack();
-}
-
-void CtrPlayer_Raid::OnUpFire() {
-    bPressFire = false;
-    if (data.weaponType == kRifle) {
-        if (platform::Animator* upper = animatorPlayer_Upper.get()) {
-            upper->SetFloat(AttackSpeed, 1.f);
-        }
-    }
-}
-
-void CtrPlayer_Raid::PlayerAttack() {
-    if (bLock || bDie || bRoll || bReload) {
-        return;
-    }
-    if (CtrPlayerAttack_Raid* weapon = ctrPlayerAttack.get()) {
-        weapon->Fire();
-    }
 }
