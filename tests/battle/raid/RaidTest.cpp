@@ -146,6 +146,9 @@ TEST(RaidWalkOut, TwoSurvivorsLeaveOneAndTwoSecondsInAndSixLeaveFourThenTwoByThe
     EXPECT_EQ(raid.Lines("raid send").size(), 4u) << "the walk-out sends four";
     CtrPlayer_Raid& fifth = *raid.survivor(4);
     fifth.health = 0;
+    fifth.fSpeed = 0.f;
+    const float damage = fifth.ctrPlayerAttack->fDamage;
+    fifth.ctrPlayerAttack->fDamage = 0.f;
     fifth.ctrPlayerAttack->countMagazine = 0;
     const std::int64_t press = raid.battle().frame() + 1;
     raid.PressAdd(press);
@@ -158,6 +161,8 @@ TEST(RaidWalkOut, TwoSurvivorsLeaveOneAndTwoSecondsInAndSixLeaveFourThenTwoByThe
     EXPECT_NE(lines[5].find("survivor=5 to=(-3.5,1.5)"), std::string::npos) << lines[5];
     EXPECT_EQ(fifth.health, fifth.data.originHealth) << "a fresh InitData before the send";
     EXPECT_EQ(fifth.ctrPlayerAttack->countMagazine, 2);
+    EXPECT_FLOAT_EQ(fifth.fSpeed, fifth.data.moveSpeed * 1.5f);
+    EXPECT_FLOAT_EQ(fifth.ctrPlayerAttack->fDamage, damage);
     EXPECT_EQ(raid.squad()->indexPlayer, 6) << "the third press finds nobody left";
 }
 
@@ -450,6 +455,48 @@ TEST(RaidAutoFire, ASkillBurstLendsItsSettingsOnlyToItsOwnShotRoutineAndThePasse
     EXPECT_FALSE(weapon.bBurstShot) << "the weapon's own settings are back";
     EXPECT_EQ(weapon.numBurstShot, 3);
     EXPECT_FLOAT_EQ(weapon.fAttackDelay_Burst, 0.05f);
+}
+
+TEST(RaidScene, TheMapPieceIsDrawnFromTheEngineRandomSource) {
+    auto source = std::make_unique<platform::ScriptedRandom>(7u);
+    source->QueueRangeInt({1});
+    RaidDriver raid(Squad(1), std::move(source));
+    raid.Load();
+    raid.Run(1);
+    platform::GameObject& map = CtrMap_Raid::Instance()->gameObject();
+    ASSERT_EQ(map.childCount(), 1u);
+    EXPECT_EQ(map.GetChild(0).name().rfind("map_raid_1", 0), 0u);
+}
+
+TEST(RaidAutoFire, ASurvivorWhosePointCannotBeReachedFiresWhereItsWalkEnds) {
+    Mustered mustered(Squad(1));
+    MgrPlayerRaid& manager = *mustered.raid->squad();
+    // Far above the walkable ground.
+    manager.tfPos[0]->transform().position({-2.f, 40.f, 0.f});
+    CtrPlayer_Raid& member = mustered.survivor();
+    ASSERT_TRUE(
+        mustered.raid->RunUntil([&] { return !mustered.raid->Lines("raid shot").empty(); }, 20 * kSecond));
+    EXPECT_FALSE(member.bMove);
+    EXPECT_LT(member.transform().position().y, 40.f);
+}
+
+TEST(RaidDriverRun, OneSeedAndOneScriptGiveTheSameLogTwice) {
+    auto run = [] {
+        RaidDriver raid(Squad(5), 11u);
+        raid.battle().world().bStart = true;
+        raid.Load();
+        raid.PressAdd(30);
+        raid.Run(25 * kSecond);
+        return raid.Lines("raid ");
+    };
+    const std::vector<std::string> first = run();
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, run());
+    std::size_t backs = 0;
+    for (const std::string& line : first) {
+        backs += line.find("raid back") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(backs, 5u) << "four sent by the walk-out and one by the control, all back";
 }
 
 TEST(RaidExit, TheBackKeyOrTheSquadHomeLoadsTheLobbyOnce) {
