@@ -10,9 +10,9 @@ class CtrPlayer_Raid;
 
 // A raid survivor's weapon: the survivor's weapon core (set-up, shot routine, casts, head multiplier, reload,
 // knife and bomb) without what belongs to the battle screen and its rules: no HUD, battle items, best weapon,
-// tracers, camera shake, arcade score or head-hit sound, and the skills that read the countdown or the living
-// enemies act only by a flag already set. It adds the automatic fire of five magazines at the formation
-// point, after which the survivor walks back.
+// tracers, camera shake, arcade score or head-hit sound; the skills that count the living enemies do nothing,
+// and those the countdown opens act only while their flag is already set. It adds the automatic fire of five
+// magazines at the formation point, after which the survivor walks back.
 class CtrPlayerAttack_Raid : public CtrPlayerAttack {
 public:
     static constexpr int32_t kPasses = 5;
@@ -28,6 +28,7 @@ public:
     void ShowBulletTrail(platform::Vector3 /*_posEnd*/) {}
     void ApplyFlashMuzzle() {}
 
+    // The raid survivor carrying it; the battle weapon's own survivor reference stays empty here.
     platform::Ref<CtrPlayer_Raid> ctrPlayer;
 
 protected:
