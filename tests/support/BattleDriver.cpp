@@ -43,14 +43,6 @@ namespace campz::test {
 
 namespace {
 
-std::string Joined(const std::vector<OrvaneLib::AnalyticsLogParam>& params) {
-    std::string text;
-    for (const OrvaneLib::AnalyticsLogParam& param : params) {
-        text += (text.empty() ? "" : ",") + param.Key + "=" + param.Value;
-    }
-    return text;
-}
-
 // How far the survivor is to move up for its muzzle to stand level with the enemy's head (its feet when
 // either part is missing).
 float AimHeight(const CtrPlayer& survivor, const CtrEnermy& enemy) {
@@ -89,18 +81,6 @@ void StockItems(World& w, const std::array<int32_t, 3>& slots) {
 
 }  // namespace
 
-platform::Task<bool> RecordingAnalytics::InitAsync() {
-    co_return true;
-}
-
-platform::Task<void> RecordingAnalytics::LogEventAsync(std::string eventName,
-                                                       std::vector<OrvaneLib::AnalyticsLogParam> paramList) {
-    if (onEvent) {
-        onEvent(eventName + " " + Joined(paramList));
-    }
-    co_return;
-}
-
 platform::Task<bool> RecordingLeaderboard::OpenAsync() {
     co_return false;
 }
@@ -123,17 +103,19 @@ BattleDriver::BattleDriver(BattleContext context, std::unique_ptr<platform::Rand
     for (const char* stand_in : {"Result Search", "Lobby Main", "Lobby Arcade"}) {
         engine_->sceneRegistry().Register(stand_in, [](platform::Scene&) {});
     }
-    // The time-out panel belongs to the result screens: a run ends at its request.
-    engine_->templates().RegisterMissing(CtrGame::kTimeOutPanel, [this](platform::GameObject&) {
-        Note("panel time-out | " + WorldCounters());
-    });
-    links_.push_back(engine_->sceneLoaded().Subscribe(
-        [this](platform::Scene& scene) { Note("scene " + scene.name() + " | " + WorldCounters()); }));
+    log_ = std::make_unique<FrameLog>(*engine_, [this] { return WorldCounters(); });
+    // The time-out panel is the result screens' own; a run notes its request before the panel acts.
+    if (const platform::TemplateRegistry::Factory* panel = engine_->templates().Find(CtrGame::kTimeOutPanel)) {
+        engine_->templates().Register(CtrGame::kTimeOutPanel, [this, real = *panel](platform::GameObject& root) {
+            Note("panel time-out | " + WorldCounters());
+            real(root);
+        });
+    }
     SetUpGameState();
 }
 
 BattleDriver::~BattleDriver() {
-    links_.clear();
+    log_.reset();
     engine_.reset();
 }
 
@@ -205,7 +187,7 @@ void BattleDriver::HoldBack(std::int64_t fromFrame, std::int64_t frames) {
 }
 
 void BattleDriver::At(std::int64_t frame, std::string label, std::function<void()> call) {
-    script_.emplace(frame, std::make_pair(std::move(label), std::move(call)));
+    log_->At(frame, std::move(label), std::move(call));
 }
 
 void BattleDriver::PauseApp(std::int64_t frame) {
@@ -411,16 +393,12 @@ std::int64_t BattleDriver::frame() const {
 }
 
 void BattleDriver::Note(const std::string& line) {
-    log_.push_back(fmt::format("{:>5} {}", frame(), line));
+    log_->Note(line);
 }
 
 void BattleDriver::Step() {
     const std::int64_t next = frame() + 1;
-    const auto [first, last] = script_.equal_range(next);
-    for (auto it = first; it != last; ++it) {
-        log_.push_back(fmt::format("{:>5} > {}", next, it->second.first));
-        it->second.second();
-    }
+    log_->RunScript(next);
     BotStep(next);
     engine_->Step();
     Observe();
@@ -447,10 +425,7 @@ bool BattleDriver::RunUntilLogged(const std::string& text, int maxFrames) {
 }
 
 std::vector<std::string> BattleDriver::Lines(const std::string& text) const {
-    std::vector<std::string> found;
-    std::copy_if(log_.begin(), log_.end(), std::back_inserter(found),
-                 [&text](const std::string& line) { return line.find(text) != std::string::npos; });
-    return found;
+    return log_->Lines(text);
 }
 
 std::string BattleDriver::WorldCounters() {
@@ -623,40 +598,9 @@ void BattleDriver::Observe() {
         timeScale_ = scale;
         Note(fmt::format("timeScale {}", scale));
     }
-    const auto& sounds = engine_->System<platform::AudioSystem>().log();
-    const std::size_t total = sounds.dropped() + sounds.size();
-    for (std::size_t i = std::max(soundsSeen_, sounds.dropped()); i < total; ++i) {
-        Note("sound " + sounds.entries()[i - sounds.dropped()].clip);
-    }
-    soundsSeen_ = total;
+    log_->ObserveSounds();
     ObserveShots();
-    if (GameManager* manager = GameManager::ExistingInstance()) {
-        if (manager->bLoading != loadingSeen_) {
-            loadingSeen_ = manager->bLoading;
-            Note(loadingSeen_ ? "load begins | " + WorldCounters() : "load ends");
-        }
-        const PanelLoading* loading = manager->_PanelLoading.get();
-        const bool screen =
-            loading != nullptr && loading->loadingPanel.alive() && loading->loadingPanel->activeInHierarchy();
-        if (screen != loadScreenSeen_) {
-            loadScreenSeen_ = screen;
-            Note(screen ? "loading screen on" : "loading screen off");
-        }
-        if (const PanelTextAlram* toasts = manager->_PanelTextAlram.get()) {
-            if (std::string bottom = TextOf(toasts->bottomText); bottom != bottomToast_) {
-                bottomToast_ = bottom;
-                if (!bottom.empty()) {
-                    Note("toast bottom " + bottom);
-                }
-            }
-            if (std::string middle = TextOf(toasts->middleText); middle != middleToast_) {
-                middleToast_ = middle;
-                if (!middle.empty()) {
-                    Note("toast middle " + middle);
-                }
-            }
-        }
-    }
+    log_->ObserveLoadingAndToasts([this] { return WorldCounters(); });
 }
 
 // A shot is the upper body's "Attack" going on while the weapon, not the knife, is in hand.
