@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "battle/player/PlayerData.h"
+#include "battle/player/WeaponCasts.h"
 #include "battle/player/WeaponSkills.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 #include "platform/physics2d/LayerMask.h"
 #include "platform/physics2d/RaycastHit2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -34,7 +36,10 @@ class ViewPlayer_Arcade;
 // strike and the bomb throw. What each pellet hits is the shot resolution's, on the same fields.
 //
 // A fire reads the bullet mode once, at its start: every shot of it, and its skills, keep that mode.
-class CtrPlayerAttack : public platform::Behaviour {
+//
+// Files: CtrPlayerAttack.cpp (set-up, fire, reload, knife, bombs), CtrPlayerAttackHits.cpp (where each
+// pellet goes and what it hurts, the head multiplier, the arcade score and combo, the tracers).
+class CtrPlayerAttack : public platform::Behaviour, private WeaponCasts::Weapon {
 public:
     static constexpr int32_t kWeaponTypes = 4;
     static constexpr float kFireAnimWait = 0.1f;
@@ -46,6 +51,15 @@ public:
                                                                           "S_Gun 04"};
     static constexpr std::array<float, kWeaponTypes> kAttackAnimTimes = {0.15f, 0.25f, 0.07f, 0.25f};
     static constexpr std::array<int32_t, kWeaponTypes> kSpecialPenetration = {800, 100, 800, 900};
+    static constexpr const char* kBulletTrail = "BulletTrail";
+    static constexpr const char* kScoreText = "text_velkrast";
+    // The arcade labels of two to five head hits in one fire, and the banner of six or more.
+    static constexpr std::array<const char*, 4> kStreakLabels = {"text_doublekill", "text_triplekill",
+                                                                 "text_quadrakill", "text_pentakill"};
+    static constexpr const char* kLegendBanner = "Text_Legend";
+    // Where the labels and the banner stand under the camera rig.
+    static constexpr platform::Vector3 kStreakPosition{0.f, 1.f, 10.f};
+    static constexpr platform::Vector3 kLegendPosition{0.f, 1.f, 0.f};
 
     void InitData();
     void InitData_Arcade();
@@ -69,9 +83,16 @@ public:
     void ClickBomb();
     void StartBomb();
     void SetKillCount(int32_t _kill);
-    // Where each pellet of a shot goes, and the arcade combo after a fire: the shot resolution's.
-    void CheckBulletHit() {}
-    void CheckComboHit() {}
+    // Casts each pellet of a shot in the fire's bullet mode; each shot starts with no collider seen yet.
+    void CheckBulletHit();
+    void CalculateRaycastHit(platform::Vector2 _dir);
+    void CalculateRaycastHit_Pentration(platform::Vector2 _dir);
+    void CalculateRaycastHit_SpecialBullet(platform::Vector2 _dir);
+    // The head multiplier of a normal bullet's head hit, or the death shot.
+    void SetAddDmgRate_Head();
+    // After the last shot of a fire: the arcade score, combo and streak label; the head-hit sound.
+    void CheckComboHit();
+    void ShowBulletTrail(platform::Vector3 _posEnd);
     // Hooks left empty: the muzzle flash needs no code of its own.
     void ApplyFlashMuzzle() {}
 
@@ -192,6 +213,20 @@ private:
     void EndFire();
     // The shot just fired emptied the magazine or the special-bullet stock that pays for it.
     bool PaidOut() const;
+
+    // What the battle weapon adds to the casts.
+    void FoldHeadRate() override;
+    bool DeathShot() const override { return bDeathShot; }
+    float PelletDamage(float falloff) const override { return falloff * fDamage * fAddDmgRate; }
+    void SpecialBulletHit(CheckDmgZone& zone, int layer, platform::Vector3 point, int32_t type) override;
+    void ShowTrail(platform::Vector3 end) override { ShowBulletTrail(end); }
+    void ShakeForHit() override;
+    WeaponCasts::Pellet MakePellet(platform::Vector2 direction) const;
+    WeaponCasts Casts();
+    // An arcade head hit of a special bullet: its points by the fire's head count and the running combo.
+    void ScoreHeadHit(platform::Vector3 point);
+    // The streak label or banner of the fire's head hits under the camera rig.
+    void ShowStreak() const;
 
     WeaponSkills skills_{false};
     bool bSpecialFire_ = false;

@@ -5,7 +5,10 @@
 #include "battle/camera/CtrRain.h"
 #include "battle/camera/ShakeCamera.h"
 #include "battle/camera/SmoothFollowCamera2D.h"
+#include "battle/effects/CtrBulletTrailEffect.h"
 #include "battle/effects/CtrEffect.h"
+#include "battle/effects/CtrEffectAnimation.h"
+#include "battle/effects/CtrEffect_Floor.h"
 #include "battle/effects/CtrSound.h"
 #include "battle/game/CtrGame.h"
 #include "battle/hud/ChangeBullet.h"
@@ -19,12 +22,14 @@
 #include "battle/player/CtrPlayerAnim.h"
 #include "battle/player/CtrPlayerAttack.h"
 #include "battle/player/StayInWalkableArea.h"
+#include "battle/player/WeaponCasts.h"
 #include "battle/popups/PopupVictory.h"
 #include "battle/popups/PopupVictoryStage.h"
 #include "game_state/resources/ResourcePool.h"
 #include "platform/Engine.h"
 #include "platform/animation/AnimationContent.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Joystick.h"
@@ -50,10 +55,7 @@ constexpr int kGaugeBars = 4;
 constexpr int kRainSortingOrder = 0;
 constexpr float kClickSeconds = 0.2f;
 constexpr float kReloadSoundSeconds = 0.8f;
-// The enemy hit-zone layers the shots see.
-constexpr int kLayerHead = 8;
-constexpr int kLayerBody = 9;
-constexpr int kLayerShield = 11;
+constexpr float kBloodSeconds = 0.5f;
 
 std::string EffectPath(std::string_view name) {
     return std::string(ResourcePool::kEffectPrefix) + std::string(name);
@@ -87,6 +89,23 @@ platform::GameObject& Child(const char* name, platform::GameObject& parent, plat
     platform::GameObject& child = platform::GameObject::Create(name, &parent);
     child.transform().localPosition(local);
     return child;
+}
+
+// A skeletal-animation effect: the shield's spark, the legend banner.
+void BuildAnimatedEffect(platform::GameObject& root, const char* skeleton) {
+    root.AddComponent<platform::SkeletonAnimation>().skeletonDataName = skeleton;
+    root.AddComponent<CtrEffectAnimation>();
+}
+
+// A blood splash with its part on the floor under the hit.
+void BuildBlood(platform::GameObject& root) {
+    platform::ParticleSystem& particles = root.AddComponent<platform::ParticleSystem>();
+    particles.duration = kBloodSeconds;
+    CtrEffect_Floor& effect = root.AddComponent<CtrEffect_Floor>();
+    effect.arrayParticle = {particles};
+    platform::GameObject& floor = Child("Floor", root);
+    floor.AddComponent<platform::ParticleSystem>().duration = kBloodSeconds;
+    effect.tfFloor = floor;
 }
 
 platform::Ref<platform::Text> Label(const char* name, platform::GameObject& parent) {
@@ -160,8 +179,9 @@ void BuildBody(platform::GameObject& root, CtrPlayer& player, CtrPlayerAttack& a
     platform::GameObject& laser = Child("LaserPoint", scope);
     laser.AddComponent<platform::SpriteRenderer>();
     attack.objLaserPoint = laser;
-    attack.layerMask = platform::LayerMask::Of(kLayerHead) | platform::LayerMask::Of(kLayerBody) |
-                       platform::LayerMask::Of(kLayerShield);
+    attack.layerMask = platform::LayerMask::Of(WeaponCasts::kLayerHead) |
+                       platform::LayerMask::Of(WeaponCasts::kLayerBody) |
+                       platform::LayerMask::Of(WeaponCasts::kLayerShield);
 }
 
 void BuildLives(platform::GameObject& canvas, ViewPlayer& view) {
@@ -335,6 +355,17 @@ void SurvivorContent::RegisterTemplates(platform::TemplateRegistry& templates) {
     }
     templates.RegisterMissing(EffectPath(CtrPlayerAttack::kBombTemplate), &BuildBomb);
     templates.RegisterMissing(EffectPath(BombObject::kExplosion), &BuildBlast);
+    templates.RegisterMissing(EffectPath(WeaponCasts::kHitSpark), [](platform::GameObject& root) {
+        BuildAnimatedEffect(root, WeaponCasts::kHitSpark);
+    });
+    for (const char* blood : {WeaponCasts::kHitBlood, WeaponCasts::kHitBloodHead}) {
+        templates.RegisterMissing(EffectPath(blood), &BuildBlood);
+    }
+    templates.RegisterMissing(EffectPath(CtrPlayerAttack::kBulletTrail),
+                              [](platform::GameObject& root) { root.AddComponent<CtrBulletTrailEffect>(); });
+    templates.RegisterMissing(EffectPath(CtrPlayerAttack::kLegendBanner), [](platform::GameObject& root) {
+        BuildAnimatedEffect(root, CtrPlayerAttack::kLegendBanner);
+    });
 }
 
 std::vector<platform::TemplateRef> SurvivorContent::PoolTemplates() {
@@ -344,6 +375,10 @@ std::vector<platform::TemplateRef> SurvivorContent::PoolTemplates() {
     }
     refs.push_back({EffectPath(CtrPlayerAttack::kBombTemplate)});
     refs.push_back({EffectPath(BombObject::kExplosion)});
+    for (const char* effect : {WeaponCasts::kHitSpark, WeaponCasts::kHitBlood, WeaponCasts::kHitBloodHead,
+                               CtrPlayerAttack::kBulletTrail}) {
+        refs.push_back({EffectPath(effect)});
+    }
     return refs;
 }
 

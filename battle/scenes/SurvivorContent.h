@@ -15,8 +15,8 @@ class TemplateRegistry;
 // the reload bar, the light cone, the sounds, the two skeletons with their animators and the muzzle),
 // its HUD (lives, magazine gauge, bullets, damage flash, joystick, fire, roll and reload controls, the
 // bullet switch, the head-hit counter, the arcade texts, the bomb buttons), the victory banners, the camera
-// rig, the rain frames, and the weapon's pooled shot sounds, bomb and blast. Every place and size is set
-// here.
+// rig, the rain frames, and the weapon's pooled shot sounds, bomb and blast, hit sparks and blood, tracers
+// and the legend banner of the arcade's long head-hit streaks. Every place and size is set here.
 class SurvivorContent {
 public:
     // The animation data of the survivor's two skeletons and their animators.

@@ -4,9 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "framework_services/ui_runtime/popup/PopupClosedLook.h"
 #include "framework_services/ui_runtime/ui/UnscaledProgress.h"
-#include "platform/Engine.h"
-#include "platform/device/Screen.h"
 #include "platform/math/Vector3.h"
 #include "platform/tasks/Wait.h"
 #include "platform/tween/Easing.h"
@@ -15,9 +14,8 @@ namespace OrvaneAsset {
 
 namespace {
 
-constexpr float kClosedScale = 0.8f;
-constexpr float kDuration = 0.2f;
-constexpr float kCloseButtonDelay = 0.1f;
+constexpr float kDuration = kPopupAnimationDuration;
+constexpr float kCloseButtonDelay = kPopupCloseButtonDelay;
 
 using Curve = float (*)(float);
 
@@ -32,26 +30,10 @@ float PopupAnimation::EaseOutBack(float t) {
 }
 
 void PopupAnimation::Init() {
-    canvasGroup_ = gameObject().GetComponent<platform::CanvasGroup>();
-    if (!canvasGroup_) {
-        canvasGroup_ = gameObject().AddComponent<platform::CanvasGroup>();
-    }
-    if (isFade) {
-        canvasGroup_->alpha(0.f);
-    }
-    platform::GameObject* panel = rect.get();
-    if (panel == nullptr) {
-        return;
-    }
-    if (isScale) {
-        panel->transform().localScale(platform::Vector3::one() * kClosedScale);
-        if (platform::GameObject* closeButton = rectCloseButton.get()) {
-            closeButton->transform().localScale(platform::Vector3::zero());
-        }
-    }
-    if (panelMoveType != PanelMoveType::None) {
-        targetPos_ = OffScreenTarget();
-        panel->transform().anchoredPosition(targetPos_);
+    canvasGroup_ = FindOrAddCanvasGroup(gameObject());
+    if (const std::optional<platform::Vector2> start = ApplyClosedLook(
+            {rect.get(), rectCloseButton.get(), isScale, isFade, panelMoveType}, *canvasGroup_)) {
+        targetPos_ = *start;
     }
 }
 
@@ -95,10 +77,7 @@ void PopupAnimation::OnDisable() {
 }
 
 platform::Vector2 PopupAnimation::OffScreenTarget() const {
-    const platform::Transform& panel = rect->transform();
-    const float screenHeight =
-        static_cast<float>(platform::Engine::Current().System<platform::Screen>().height());
-    return OffScreenPosition(panelMoveType, panel.anchoredPosition(), panel.sizeDelta(), screenHeight);
+    return OrvaneAsset::OffScreenTarget(panelMoveType, rect->transform());
 }
 
 void PopupAnimation::Restart(platform::RoutineHandle& handle, platform::Routine routine) {

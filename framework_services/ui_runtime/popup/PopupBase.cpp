@@ -2,6 +2,7 @@
 
 #include "framework_services/ui_runtime/popup/PopupAnimation.h"
 #include "framework_services/ui_runtime/popup/PopupManager.h"
+#include "framework_services/ui_runtime/popup/PopupSteps.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 
@@ -30,27 +31,11 @@ void PopupBase::Close() {
     if (OnCloseEvent) {
         OnCloseEvent();
     }
-    auto completion = [self = platform::Ref<PopupBase>(this)] {
-        PopupBase* popup = self.get();
-        if (popup == nullptr) {
-            return;
-        }
-        if (PopupManager* manager = PopupManager::Instance()) {
-            manager->RemovePopup(*popup);
-        }
-        platform::Object::Destroy(popup->gameObject());
-    };
-    if (OrvaneAsset::PopupAnimation* animation = PopupAnimation.get()) {
-        animation->CloseAnimation(std::move(completion));
-    } else {
-        completion();
-    }
+    FinishPopupClose<PopupManager>(*this, PopupAnimation.get());
 }
 
 void PopupBase::SetCanvasOrder(std::int32_t currentOrder) {
-    if (platform::Canvas* canvas = PopupBaseCanvas.get()) {
-        canvas->sortingOrder(currentOrder + 1);
-    }
+    SetPopupCanvasOrder(PopupBaseCanvas, currentOrder);
 }
 
 void PopupBase::OnDestroy() {

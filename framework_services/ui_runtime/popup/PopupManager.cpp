@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Log.h"
+#include "framework_services/ui_runtime/popup/PopupCopy.h"
+#include "framework_services/ui_runtime/popup/PopupSteps.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 
@@ -71,14 +72,7 @@ bool PopupManager::CloseLastPopup() {
 }
 
 void PopupManager::CheckClosePopup() {
-    for (const PopupList* list : {&popupUI, &popupSystem}) {
-        for (const platform::Ref<PopupBase>& entry : list->Snapshot()) {
-            PopupBase* popup = entry.get();
-            if (popup != nullptr && popup->isMoveToClose) {
-                popup->Close();
-            }
-        }
-    }
+    CloseMovingPopups(popupUI, popupSystem);
 }
 
 PopupBase* PopupManager::IsActivePopup(const OrvaneAsset::PopupType& popupType) const {
@@ -114,18 +108,7 @@ void PopupManager::RemovePopup(PopupBase& popupBase) {
 
 PopupBase* PopupManager::GetPopup(const OrvaneAsset::PopupType& popupType) {
     const std::string path = std::string(Path) + popupType.ToString();
-    platform::GameObject* instance = platform::Object::Instantiate(path, &gameObject());
-    if (instance == nullptr) {
-        return nullptr;  // the resources have logged the missing template
-    }
-    PopupBase* popup = instance->GetComponent<PopupBase>();
-    if (popup == nullptr) {
-        platform::Log::Error("[PopupManager] The template \"" + path + "\" makes no popup");
-        platform::Object::Destroy(*instance);
-        return nullptr;
-    }
-    instance->SetAsFirstSibling();
-    return popup;
+    return TakePopupCopy<PopupBase>(platform::Object::Instantiate(path, &gameObject()), path);
 }
 
 void PopupManager::CreatePopup(PopupBase& popup, bool isShow, bool isQueue) {
