@@ -25,6 +25,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerInput.h"
 #include "tests/support/EngineFixture.h"
+#include "title_lobby/intro/SynopsisScene.h"
 #include "title_lobby/title/StartScene.h"
 #include "tools/fake_server/FakeAccountBook.h"
 #include "tools/fake_server/FakeAccountRoutes.h"
@@ -96,7 +97,8 @@ ScreenDriver::ScreenDriver(ScreenOptions options, std::unique_ptr<platform::Rand
     ShipSettings(options);
 
     StartScene::Register(engine_->sceneRegistry());
-    for (const char* standIn : {"Lobby Main", "Synopsis"}) {
+    SynopsisScene::Register(engine_->sceneRegistry(), engine_->templates());
+    for (const char* standIn : {"Lobby Main", "GunSelect"}) {
         engine_->sceneRegistry().Register(standIn, [](platform::Scene&) {});
     }
     SetUpGameState();
