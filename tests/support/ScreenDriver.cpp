@@ -25,6 +25,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerInput.h"
 #include "tests/support/EngineFixture.h"
+#include "title_lobby/intro/GunSelectScene.h"
 #include "title_lobby/intro/SynopsisScene.h"
 #include "title_lobby/title/StartScene.h"
 #include "tools/fake_server/FakeAccountBook.h"
@@ -98,9 +99,8 @@ ScreenDriver::ScreenDriver(ScreenOptions options, std::unique_ptr<platform::Rand
 
     StartScene::Register(engine_->sceneRegistry());
     SynopsisScene::Register(engine_->sceneRegistry(), engine_->templates());
-    for (const char* standIn : {"Lobby Main", "GunSelect"}) {
-        engine_->sceneRegistry().Register(standIn, [](platform::Scene&) {});
-    }
+    GunSelectScene::Register(engine_->sceneRegistry());
+    engine_->sceneRegistry().Register("Lobby Main", [](platform::Scene&) {});
     SetUpGameState();
     InstallServices();
     if (options.scriptedAccount) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "game_state/records/PlayerInfo.h"
+#include "game_state/screens/ICtrPlayerCard.h"
 #include "game_state/sound/SoundManager.h"
 #include "platform/animation/AnimationContent.h"
 #include "platform/audio/AudioSource.h"
@@ -18,6 +21,19 @@
 
 namespace campz::test {
 
+// The survivor card as the camp would register it, keeping what it is asked to show.
+class RecordingCard final : public platform::Behaviour, public ICtrPlayerCard {
+public:
+    struct Shown {
+        int32_t id, grade, tier;
+        bool operator==(const Shown&) const = default;
+    };
+    void SetPlayerData(PlayerInfo& info) override {
+        shown.push_back({info.playerID, info.playerGrade, info.playerTier});
+    }
+    std::vector<Shown> shown;
+};
+
 // The intro's scenes under the screen driver, with page clips of the test's own: short pages (0.5 s,
 // only "Skip" at the end) and long ones (3 s: "SpeedUp" at the start, "SpeedDown" at 1 s, "Skip" at the
 // end) in turn, the last one also with "TextOut" at its end, before "Skip".
@@ -28,6 +44,9 @@ public:
     static constexpr float kSpeedDownAt = 1.f;
 
     IntroFixture() {
+        driver.engine().templates().Register(
+            std::string(ICtrPlayerCard::kTemplate),
+            [](platform::GameObject& root) { root.AddComponent<RecordingCard>(); });
         auto& content = driver.engine().System<platform::AnimationContent>();
         const std::size_t pages = SynopsisPages::kPages.size();
         for (std::size_t n = 0; n < pages; ++n) {
