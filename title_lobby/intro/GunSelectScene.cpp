@@ -64,8 +64,10 @@ FirstGun& BuildCard(platform::GameObject& strip, FirstGunControl& control, int32
     return gun;
 }
 
-void BuildSurvivorCard(platform::GameObject& screen, FirstGunControl& control) {
-    platform::GameObject& panel = L::Group("PanelFindPlayer", screen, L::kCover);
+}  // namespace
+
+GunSelectScene::SurvivorCard GunSelectScene::BuildSurvivorCard(platform::GameObject& parent) {
+    platform::GameObject& panel = L::Group("PanelFindPlayer", parent, L::kCover);
     panel.SetActive(false);
     L::Image("dim", panel, L::kCover).color(platform::Color{0.f, 0.f, 0.f, 0.7f});
     PanelFindPlayerAnim& slides = panel.AddComponent<PanelFindPlayerAnim>();
@@ -73,17 +75,11 @@ void BuildSurvivorCard(platform::GameObject& screen, FirstGunControl& control) {
         L::LocalizedText("title", panel, {800.f, 80.f}, {0.f, 400.f}, "생존자를 구출했습니다!").gameObject();
     platform::GameObject& playerPanel = L::Group("playerPanel", panel, {600.f, 600.f});
     slides.playerPanel = playerPanel;
-    if (platform::GameObject* card = platform::Object::Instantiate(ICtrPlayerCard::kTemplate, &playerPanel)) {
-        control.playerCard = *card;
-    }
+    platform::GameObject* card = platform::Object::Instantiate(ICtrPlayerCard::kTemplate, &playerPanel);
     platform::Button& ok = L::Button("btnOK", panel, {300.f, 90.f}, {0.f, -400.f}, "확인");
     slides.button = ok.gameObject();
-    control.buttonPlayerOk = ok;
-    control.panelFindPlayer = panel;
-    control._PanelFindPlayerAnim = slides;
+    return SurvivorCard{&panel, card, &ok, &slides};
 }
-
-}  // namespace
 
 void GunSelectScene::Register(platform::SceneRegistry& scenes) {
     scenes.Register(std::string(kName), &BuildGunSelectScene);
@@ -101,7 +97,13 @@ void GunSelectScene::BuildGunSelectScene(platform::Scene& /*scene*/) {
         control.guns.emplace_back(BuildCard(strip, control, n));
     }
     control.particle = L::Group("particle", screen, {800.f, 800.f});
-    BuildSurvivorCard(screen, control);
+    const SurvivorCard card = BuildSurvivorCard(screen);
+    control.panelFindPlayer = *card.panel;
+    if (card.card != nullptr) {
+        control.playerCard = *card.card;
+    }
+    control.buttonPlayerOk = *card.ok;
+    control._PanelFindPlayerAnim = *card.slides;
     platform::Image& cover = Unseen(L::Image("blackDim", screen, L::kCover));
     cover.color(platform::Color{0.f, 0.f, 0.f, 1.f});
     control.blackDim = cover;
