@@ -167,5 +167,45 @@ TEST_F(SynopsisTest, TheLobbysCopyGivesTheScreenBackToTheLobbyWithoutASceneLoad)
     EXPECT_EQ(driver.Lines("load begins").size(), loadsBefore);
 }
 
+// The shipped pages, played out untouched: each paces itself by its key frames and the last one leads
+// on, with the music running into the next scene.
+TEST(SynopsisContent, TheShippedPagesPlayThroughToTheFirstWeaponScreen) {
+    ScreenDriver driver;
+    SynopsisPages::RegisterClips(driver.engine().System<platform::AnimationContent>());
+    driver.LoadScene(SynopsisScene::kName);
+    driver.Step();
+    std::vector<float> speeds;
+    for (std::size_t n = 0; n < SynopsisPages::kPages.size(); ++n) {
+        SCOPED_TRACE(n);
+        const platform::Ref<platform::Animator> anim = IntroFixture::Page(n).anim;
+        std::vector<float> pageSpeeds;
+        // The page's speeds as they stand each frame, until the page (or the whole intro) is gone.
+        ASSERT_TRUE(driver.RunUntil(
+            [n, &anim, &pageSpeeds] {
+                if (anim) {
+                    pageSpeeds.clear();
+                    for (const auto& record : anim->log().entries()) {
+                        if (record.call == platform::AnimatorCall::Speed) {
+                            pageSpeeds.push_back(static_cast<float>(record.value));
+                        }
+                    }
+                }
+                const SynopsisController* controller = IntroFixture::Controller();
+                return controller == nullptr || controller->_activeCount > static_cast<int>(n);
+            },
+            1'200));
+        speeds.insert(speeds.end(), pageSpeeds.begin(), pageSpeeds.end());
+    }
+    EXPECT_EQ(IntroFixture::Controller(), nullptr);
+    ASSERT_TRUE(driver.RunUntilScene("GunSelect"));
+    EXPECT_EQ(IntroFixture::Music(), "bgm_synopsis_default");
+    const std::vector<float> paced = {1.f, Synopsis::kFastSpeed, Synopsis::kSlowSpeed};
+    std::vector<float> expected;
+    for (std::size_t n = 0; n < SynopsisPages::kPages.size(); ++n) {
+        expected.insert(expected.end(), paced.begin(), paced.end());
+    }
+    EXPECT_EQ(speeds, expected);
+}
+
 }  // namespace
 }  // namespace campz::test
