@@ -20,6 +20,8 @@
 #include "app/FrameworkBoot.h"
 #include "app/GameBoot.h"
 #include "app/RemoteAssetsDemo.h"
+#include "battle/raid/RaidScene.h"
+#include "battle/result/ResultScenes.h"
 #include "battle/scenes/BattleScenes.h"
 #include "camp/CampTemplates.h"
 #include "framework/OrvaneLibSettings.h"
@@ -149,6 +151,8 @@ int main(int argc, char** argv) {
     }
     OrvaneLib::InstallFrameworkServices();
     BattleScenes::Register(engine);
+    ResultScenes::Register(engine);
+    RaidScene::Register(engine);
     CampTemplates::Register(engine.templates());
 
     const platform::Task<void> boot = BootAsync(remoteAssetsDemo);

@@ -8,6 +8,7 @@
 #include "battle/game/PanelPause.h"
 #include "battle/hud/ChangeBullet.h"
 #include "battle/player/CtrPlayer.h"
+#include "battle/player/SurvivorStats.h"
 #include "battle/tutorial/Play_ResourceDataLink.h"
 #include "framework/Managers.h"
 #include "framework/interfaces/IAccountManager.h"
@@ -46,8 +47,6 @@ constexpr float kArcadeFadeSeconds = 0.2f;
 constexpr float kLeaveFadeSeconds = 1.f;
 constexpr int32_t kArcadeKillCap = 100;
 // The battle context's bounds.
-constexpr int32_t kLastSurvivorId = 87;
-constexpr int32_t kLastWeaponType = 3;
 constexpr int32_t kLastDifficulty = 2;
 constexpr int32_t kLastStage = 9;
 
@@ -111,11 +110,8 @@ std::string CtrGame::CheckBattleContext() {
     if (survivor == nullptr) {
         return "no survivor is fielded";
     }
-    if (survivor->playerID < 0 || survivor->playerID > kLastSurvivorId || survivor->WeaponRow() == nullptr) {
-        return "survivor " + std::to_string(survivor->playerID) + " has no survivor or weapon row";
-    }
-    if (survivor->playerWeaponType < 0 || survivor->playerWeaponType > kLastWeaponType) {
-        return "weapon type " + std::to_string(survivor->playerWeaponType) + " is none of 0 to 3";
+    if (std::string fault = SurvivorStats::Fault(*survivor); !fault.empty()) {
+        return fault;
     }
     const mapRow* map = MgrData::GetMapData(world.mapID);
     if (map == nullptr || map->_field_width < 1) {

@@ -1,5 +1,6 @@
 #include "battle/player/CtrPlayer.h"
 
+#include <optional>
 #include <string>
 
 #include "battle/camera/ShakeCamera.h"
@@ -7,6 +8,7 @@
 #include "battle/game/CtrGame.h"
 #include "battle/hud/ViewPlayer.h"
 #include "battle/player/CtrPlayerAttack.h"
+#include "battle/player/SurvivorStats.h"
 #include "game_state/debug/CheatManager.h"
 #include "game_state/loading/GameManager.h"
 #include "game_state/loading/PanelLoading.h"
@@ -22,8 +24,6 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTween.h"
 #include "platform/tween/Tween.h"
-#include "tables/character.h"
-#include "tables/weapon.h"
 
 namespace {
 
@@ -32,13 +32,10 @@ constexpr float kAfterSetUpWait = 0.1f;
 constexpr float kDeathEndingSeconds = 3.f;
 constexpr float kKnifeCoolDown = 1.f;
 constexpr float kSpeedScale = 1.5f;
-constexpr float kBackPedal = 0.7f;
 constexpr float kRollMultiple = 3.f;
 constexpr float kRollSpeed = 3.f;
 constexpr float kLightConeScale = 0.7f;
 constexpr float kLightConeTurn = 0.1f;
-constexpr int32_t kRifle = 2;
-constexpr int32_t kPistol = 0;
 
 }  // namespace
 
@@ -46,17 +43,11 @@ constexpr int32_t kPistol = 0;
 
 void CtrPlayer::Awake() {
     instance_ = this;
-    myTransform = &transform();
+    TakeParts();
     viewPlayer = gameObject().GetComponent<ViewPlayer>();
     ctrPlayerAttack = gameObject().GetComponent<CtrPlayerAttack>();
     if (platform::Camera* camera = platform::Camera::main()) {
         shakeCam = camera->gameObject().GetComponent<ShakeCamera>();
-    }
-    if (platform::SkeletonAnimation* lower = skeletonLower.get()) {
-        animatorPlayer = lower->gameObject().GetComponent<platform::Animator>();
-    }
-    if (platform::SkeletonAnimation* upper = skeletonUpper.get()) {
-        animatorPlayer_Upper = upper->gameObject().GetComponent<platform::Animator>();
     }
 }
 
@@ -90,53 +81,13 @@ platform::Routine CtrPlayer::StartCo() {
 
 void CtrPlayer::GetDataFromDB(int32_t _id) {
     const PlayerInfo* info = World::Instance()->currentPlayerInfo.get();
-    const characterRow* row = PlayerInfo::CharacterRow(_id);
-    if (info == nullptr || row == nullptr) {
+    std::optional<SurvivorStats::Loaded> loaded =
+        info != nullptr ? SurvivorStats::Load(*info, _id) : std::nullopt;
+    if (!loaded) {
         platform::Log::Error("[CtrPlayer] no survivor " + std::to_string(_id) + " to field");
         return;
     }
-    data.strName = row->_name;
-    data.weaponID = row->_weapon_id;
-    data.originHealth = row->_hp;
-    const bool promoted = info->playerGrade != 0;
-    const std::string skin = promoted ? row->_skin_upgrade : row->_skin;
-    const weaponRow* weapon =
-        weapon::Instance().GetRow("Weapon_" + std::to_string(data.weaponID) + (promoted ? "_Upgrade" : ""));
-
-    data.originDamage = info->weaponDamage;
-    data.weaponType = info->playerWeaponType;
-    data.originCountMagazine = info->magazine;
-    data.originAttackDelay = info->attackDelay;
-    data.originReloadTime = info->reload;
-    data.attackRange = info->attackRange;
-    data.moveSpeed = info->moveSpeed;
-    data.penetrationRate = info->penetrationRate;
-    data.addDmg_velkrast = info->velkrastDamage;
-    data.moa = info->moaClick;
-    data.moa_Press = info->moaPress;
-    if (weapon != nullptr) {
-        data.bulletPerShot = weapon->_bullet_per_shot;
-        CtrPlayerAttack* attack = ctrPlayerAttack.get();
-        if (weapon->_burst_mode == 1 && attack != nullptr) {
-            attack->bBurstShot = true;
-            attack->numBurstShot = info->burstNum;
-            attack->fAttackDelay_Burst = weapon->_burst_attack_delay;
-        }
-    }
-
-    for (platform::SkeletonAnimation* skeleton : {skeletonUpper.get(), skeletonLower.get()}) {
-        if (skeleton != nullptr) {
-            skeleton->SetSkin(skin);
-            skeleton->SetToSetupPose();
-        }
-    }
-    if (platform::Animator* upper = animatorPlayer_Upper.get()) {
-        upper->SetFloat("Weapon", static_cast<float>(data.weaponType));
-    }
-    fAnimationMoveSpeed = data.weaponType == kPistol ? 1.5f : 1.f;
-    if (platform::Animator* lower = animatorPlayer.get()) {
-        lower->SetFloat(MoveSpeed, fAnimationMoveSpeed);
-    }
+    TakeStats(*loaded);
 }
 
 float CtrPlayer::SpeedFactor(const char* skill, bool can) const {
@@ -255,11 +206,9 @@ void CtrPlayer::SetBattleItem(int32_t _id) {
 // ---- movement -------------------------------------------------------------------------------------------
 
 void CtrPlayer::Update() {
-    if (bLock || bDie) {
+    if (!KeepDepth()) {
         return;
     }
-    const platform::Vector3 position = myTransform->position();
-    myTransform->position({position.x, position.y, position.y});
     HandleKeyboardInput();
     HandleJoystickInput();
     const float dt = platform::Time::deltaTime();
@@ -331,79 +280,28 @@ void CtrPlayer::HandleJoystickInput() {
     }
 }
 
-void CtrPlayer::SetMultiple(float multiple, float moveBack) {
-    fMultiple = multiple;
-    if (platform::Animator* lower = animatorPlayer.get()) {
-        lower->SetFloat(MoveBack, moveBack);
-    }
-}
-
 void CtrPlayer::PlayerMove(platform::Vector2 _dir) {
     if (bLock || bDie) {
         return;
     }
-    bMove = true;
     vecDirection = {_dir.x, 0.5f * _dir.y, 0.f};
-    platform::Animator* lower = animatorPlayer.get();
-    if (bPressFire && !bRoll) {
-        // Firing keeps the facing: walking against it back-pedals.
-        const bool against = (_dir.x < 0.f && bRight) || (_dir.x > 0.f && !bRight);
-        const bool along = (_dir.x > 0.f && bRight) || (_dir.x < 0.f && !bRight);
-        if (against && fMultiple != kBackPedal) {
-            SetMultiple(kBackPedal, 1.f);
-        } else if (along && fMultiple != 1.f) {
-            SetMultiple(1.f, 0.f);
-        }
-    } else {
-        if (!bRoll && fMultiple != 1.f) {
-            fMultiple = 1.f;
-            if (lower != nullptr) {
-                lower->SetFloat(MoveSpeed, fMultiple * fAnimationMoveSpeed);
-                lower->SetFloat(MoveBack, 0.f);
-            }
-        }
-        if (_dir.x < 0.f) {
-            TurnTo(false);
-        } else if (_dir.x > 0.f) {
-            TurnTo(true);
-        }
-    }
-    if (lower != nullptr) {
-        lower->SetBool(Move, true);
-    }
+    SurvivorBody::PlayerMove(_dir);
 }
 
-void CtrPlayer::TurnTo(bool right) {
-    if (bRight != right) {
-        if (const CtrPlayerAttack* attack = ctrPlayerAttack.get()) {
-            if (platform::GameObject* effect = attack->objShotEffect.get()) {
-                effect->SetActive(false);
-            }
-        }
-        if (platform::SkeletonAnimation* upper = skeletonUpper.get()) {
-            upper->transform().localPosition(right ? rightPosition : leftPosition);
-        }
-        if (platform::GameObject* light = tfSpotLight.get()) {
-            platform::Tween::Kill(light->transform());
-            platform::Vector3 scale = light->transform().localScale();
-            scale.x = 0.f;
-            light->transform().localScale(scale);
-            platform::TransformTween::ScaleX(light->transform(), kLightConeScale, kLightConeTurn)
-                .SetEase(platform::Ease::Linear);
-        }
+void CtrPlayer::OnTurned(bool /*right*/) {
+    if (platform::GameObject* light = tfSpotLight.get()) {
+        platform::Tween::Kill(light->transform());
+        platform::Vector3 scale = light->transform().localScale();
+        scale.x = 0.f;
+        light->transform().localScale(scale);
+        platform::TransformTween::ScaleX(light->transform(), kLightConeScale, kLightConeTurn)
+            .SetEase(platform::Ease::Linear);
     }
-    if (platform::SkeletonAnimation* lower = skeletonLower.get()) {
-        lower->transform().localEulerY(right ? 0.f : rotation180.y);
-    }
-    bRight = right;
 }
 
 void CtrPlayer::PlayerMoveEnd() {
-    bMove = false;
     vecDirection = platform::Vector3::zero();
-    if (platform::Animator* lower = animatorPlayer.get()) {
-        lower->SetBool(Move, false);
-    }
+    SurvivorBody::PlayerMoveEnd();
 }
 
 // ---- roll -----------------------------------------------------------------------------------------------
@@ -451,37 +349,6 @@ platform::Routine CtrPlayer::ProcessRoll() {
 }
 
 // ---- fire -----------------------------------------------------------------------------------------------
-
-void CtrPlayer::PlayerAttack() {
-    if (bLock || bDie || bRoll || bReload) {
-        return;
-    }
-    if (CtrPlayerAttack* attack = ctrPlayerAttack.get()) {
-        attack->Fire();
-    }
-}
-
-void CtrPlayer::OnPressFire() {
-    if (bLock || bDie) {
-        return;
-    }
-    if (!bPressFire && data.weaponType == kRifle) {
-        if (platform::Animator* upper = animatorPlayer_Upper.get()) {
-            upper->SetFloat(AttackSpeed, 2.f);
-        }
-    }
-    bPressFire = true;
-    PlayerAttack();
-}
-
-void CtrPlayer::OnUpFire() {
-    bPressFire = false;
-    if (data.weaponType == kRifle) {
-        if (platform::Animator* upper = animatorPlayer_Upper.get()) {
-            upper->SetFloat(AttackSpeed, 1.f);
-        }
-    }
-}
 
 void CtrPlayer::ClickReload() {
     if (bLock || bDie) {

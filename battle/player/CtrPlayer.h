@@ -4,6 +4,7 @@
 
 #include "battle/player/CtrPlayerAttack.h"
 #include "battle/player/PlayerData.h"
+#include "battle/player/SurvivorBody.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/math/Vector2.h"
@@ -24,17 +25,13 @@ class ViewPlayer;
 // entries of the HUD, knife defence, and its death, which hands over to the scene controller.
 //
 // It applies no bounds to its own motion: the scene keeps it inside the walkable area.
-class CtrPlayer : public platform::Behaviour {
+class CtrPlayer : public SurvivorBody {
 public:
     static constexpr const char* kDeadSound = "play_common_sfx_playerdead";
     static constexpr const char* kJoystickName = "Joystick";
     static constexpr int32_t kItemCount = 8;
-    // Animator parameter ids.
-    static constexpr int32_t MoveBack = platform::Animator::StringToHash("MoveBack");
-    static constexpr int32_t MoveSpeed = platform::Animator::StringToHash("MoveSpeed");
-    static constexpr int32_t Move = platform::Animator::StringToHash("Move");
+    // Animator parameter ids beside the body's.
     static constexpr int32_t Roll = platform::Animator::StringToHash("Roll");
-    static constexpr int32_t AttackSpeed = platform::Animator::StringToHash("AttackSpeed");
     static constexpr int32_t Die = platform::Animator::StringToHash("Die");
 
     // The scene's survivor, or null.
@@ -46,6 +43,7 @@ public:
     void GetBattleItemInfo();
     void SetBattleItem(int32_t _id);
 
+    // The body's walk, along the direction at half speed vertically.
     void PlayerMove(platform::Vector2 _dir);
     void PlayerMoveEnd();
     void HandleKeyboardInput();
@@ -55,55 +53,23 @@ public:
 
     void PlayerRoll();
     void RollEnd();
-    void PlayerAttack();
-    void OnPressFire();
-    void OnUpFire();
     void ClickReload();
 
     // Every hit costs one, whatever the damage.
     void PlayerDamage(float _damage);
     void DefenceKnife(float _damage, CtrEnermy& _enermy);
     void CameraShaking();
-    void AddSpeedRate(float _rate) { fSpeed = fOriginSpeed * _rate; }
 
-    // --- Fields, in their declared order ---
-    PlayerData data;
-    // Lower body: movement, roll, death. Upper body: weapon, attack, reload.
-    platform::Ref<platform::Animator> animatorPlayer;
-    platform::Ref<platform::Animator> animatorPlayer_Upper;
-    platform::Ref<platform::SkeletonAnimation> skeletonUpper;
-    platform::Ref<platform::SkeletonAnimation> skeletonLower;
+    // --- Fields beside the body's, in their declared order ---
     // The light cone in front of the survivor.
     platform::Ref<platform::GameObject> tfSpotLight;
-    bool bSpecialBulletMode = false;
-    bool bRight = true;
-    bool bMove = false;
-    bool bRoll = false;
-    bool bDie = false;
-    // Written by the weapon.
-    bool bReload = false;
-    // Held still: no moving, shooting or hits.
-    bool bLock = false;
-    bool bInit = false;
     bool bEnableRoll = true;
     platform::Ref<CtrPlayerAttack> ctrPlayerAttack;
     platform::Ref<ViewPlayer> viewPlayer;
     platform::Ref<ShakeCamera> shakeCam;
-    int32_t totalHealth = 0;
-    int32_t health = 0;
     int32_t countKnifeFromPlay = 0;
-    float fOriginSpeed = 2.f;
-    float fSpeed = 2.f;
-    // 1 walking, 0.7 back-pedalling, 3 rolling.
-    float fMultiple = 1.f;
-    float fAnimationMoveSpeed = 1.f;
     platform::Vector3 vecDirection;
-    platform::Transform* myTransform = nullptr;
     platform::Vector2 inputDir;
-    platform::Vector3 leftPosition{-0.0244f, -0.4856f, 0.01f};
-    platform::Vector3 rightPosition{-0.0244f, -0.4856f, -0.01f};
-    platform::Vector3 rotation180{0.f, 180.f, 0.f};
-    bool bPressFire = false;
     bool bDelayKnife = false;
     bool bBattleItem_Armor = false;
     // A bomb was brought and one throw is left: the HUD shows its button.
@@ -130,8 +96,9 @@ private:
     bool& ItemFlag(int32_t index);
     // The walking-speed factor of the set-up: the can's, unless the skill replaces it.
     float SpeedFactor(const char* skill, bool can) const;
-    void TurnTo(bool right);
-    void SetMultiple(float multiple, float moveBack);
+    CtrPlayerAttack* Weapon() const override { return ctrPlayerAttack.get(); }
+    // The light cone opens again on the new side.
+    void OnTurned(bool right) override;
     static platform::Vector2 Normalised(platform::Vector2 input);
     static bool IsZero(float value) { return value == 0.f; }
 

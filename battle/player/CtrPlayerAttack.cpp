@@ -82,6 +82,11 @@ void CtrPlayerAttack::SetUpCommon(bool arcade) {
 
 void CtrPlayerAttack::InitData() {
     SetUpCommon(false);
+    SetUpStats();
+    SetScope();
+}
+
+void CtrPlayerAttack::SetUpStats() {
     SetWeaponEffect();
     SetAttackDamage();
     SetAddDamageVelkrast();
@@ -91,7 +96,6 @@ void CtrPlayerAttack::InitData() {
     SetAttackDelay();
     SetMoa();
     fAttackRange = playerData.attackRange;
-    SetScope();
 }
 
 void CtrPlayerAttack::InitData_Arcade() {
@@ -214,9 +218,13 @@ void CtrPlayerAttack::SetScope() {
 
 // ---- small helpers --------------------------------------------------------------------------------------
 
+WeaponBearer* CtrPlayerAttack::Bearer() const {
+    return ctrPlayer.get();
+}
+
 bool CtrPlayerAttack::PressFire() const {
-    const CtrPlayer* player = ctrPlayer.get();
-    return player != nullptr && player->bPressFire;
+    const WeaponBearer* bearer = Bearer();
+    return bearer != nullptr && bearer->HoldsFire();
 }
 
 bool CtrPlayerAttack::SurvivorMayAct() const {
@@ -316,15 +324,12 @@ void CtrPlayerAttack::Fire() {
         }
         return;
     }
-    const CtrPlayer* player = ctrPlayer.get();
-    if (bFire || bKnife_ || player == nullptr || player->bDie) {
+    const WeaponBearer* bearer = Bearer();
+    if (bFire || bKnife_ || bearer == nullptr || bearer->IsDead()) {
         return;
     }
-    if (coFire) {
-        // A reload that ended early freed the weapon while a fire was still cooling down.
-        StopCoroutine(coFire);
-        EndFire();
-    }
+    // A reload that ended early freed the weapon while a fire was still cooling down.
+    StopShot();
     bFire = true;
     if (weaponType() == kSniper || !bBurstShot || PressFire()) {
         PlayShotSound();
@@ -332,12 +337,19 @@ void CtrPlayerAttack::Fire() {
     coFire = StartCoroutine(ProcessFire());
 }
 
+void CtrPlayerAttack::StopShot() {
+    if (coFire) {
+        StopCoroutine(coFire);
+        EndFire();
+    }
+}
+
 platform::Routine CtrPlayerAttack::ProcessFire() {
     _bHeadHit = false;
     _bHeadHitArcade = false;
     _countVelkrast = 0;
-    const CtrPlayer* player = ctrPlayer.get();
-    bSpecialFire_ = player != nullptr && player->bSpecialBulletMode;
+    const WeaponBearer* bearer = Bearer();
+    bSpecialFire_ = bearer != nullptr && bearer->FiresSpecial();
     bSwitchToNormal_ = false;
     const bool held = PressFire();
     if (const SkillData* skill = WeaponSkills::Find("2202");
@@ -354,7 +366,7 @@ platform::Routine CtrPlayerAttack::ProcessFire() {
     } else {
         co_await BurstShots();
     }
-    CheckComboHit();
+    AfterShots();
     if (countMagazine < 1) {
         co_await AutoReload();
     } else {
@@ -414,8 +426,8 @@ bool CtrPlayerAttack::ReloadAtOnce() {
 }
 
 void CtrPlayerAttack::BeginReload(float duration) {
-    if (CtrPlayer* player = ctrPlayer.get()) {
-        player->bReload = true;
+    if (WeaponBearer* bearer = Bearer()) {
+        bearer->Reloading(true);
     }
     ShowLaser(false);
     SetReloadAnim(true);
@@ -429,8 +441,8 @@ void CtrPlayerAttack::FinishReload() {
     SetReloadAnim(false);
     FillMagazine();
     ShowLaser(true);
-    if (CtrPlayer* player = ctrPlayer.get()) {
-        player->bReload = false;
+    if (WeaponBearer* bearer = Bearer()) {
+        bearer->Reloading(false);
     }
 }
 
@@ -450,8 +462,8 @@ platform::Routine CtrPlayerAttack::CoolDown() {
     ShowBar(false);
     RunFill(duration);
     co_await platform::WaitForSeconds(duration);
-    const CtrPlayer* player = ctrPlayer.get();
-    if (player == nullptr || !player->bReload) {
+    const WeaponBearer* bearer = Bearer();
+    if (bearer == nullptr || !bearer->IsReloading()) {
         SetActive(objBarReloading, false);
     }
 }
@@ -478,9 +490,9 @@ void CtrPlayerAttack::EndFire() {
 }
 
 void CtrPlayerAttack::CheckSkillEffect() {
-    const CtrPlayer* player = ctrPlayer.get();
+    const WeaponBearer* bearer = Bearer();
     const bool held = PressFire();
-    fMoa = held || (player != nullptr && player->bMove) ? fMoa_Press : fMoa_Click;
+    fMoa = held || (bearer != nullptr && bearer->Walks()) ? fMoa_Press : fMoa_Click;
     bSkipWasteBulletBySkill = false;
     if (const SkillData* skill = WeaponSkills::Find("1601");
         skill != nullptr && WeaponSkills::Chance(skill->value_01)) {
@@ -516,7 +528,13 @@ void CtrPlayerAttack::CheckBulletCount() {
     }
     countMagazine = std::max(0, countMagazine - 1);
     UpdateMagazineView();
-    if (!bSpecialFire_ || bArcadeMode) {
+    if (bSpecialFire_) {
+        SpendSpecialBullet();
+    }
+}
+
+void CtrPlayerAttack::SpendSpecialBullet() {
+    if (bArcadeMode) {
         return;
     }
     World& world = *World::Instance();
@@ -536,8 +554,8 @@ void CtrPlayerAttack::CheckBulletCount() {
 // ---- reload and knife -----------------------------------------------------------------------------------
 
 void CtrPlayerAttack::ReloadMagazine() {
-    const CtrPlayer* player = ctrPlayer.get();
-    if (player == nullptr || player->bReload || countMagazine >= totalCountMagazine) {
+    const WeaponBearer* bearer = Bearer();
+    if (bearer == nullptr || bearer->IsReloading() || countMagazine >= totalCountMagazine) {
         return;
     }
     if (coReload) {
@@ -548,8 +566,8 @@ void CtrPlayerAttack::ReloadMagazine() {
 
 platform::Routine CtrPlayerAttack::ProcessReload() {
     if (ReloadAtOnce()) {
-        if (CtrPlayer* player = ctrPlayer.get()) {
-            player->bReload = false;
+        if (WeaponBearer* bearer = Bearer()) {
+            bearer->Reloading(false);
         }
         bFire = false;
         co_await platform::NextFrame();
@@ -609,14 +627,14 @@ void CtrPlayerAttack::ClickBomb() {
 
 void CtrPlayerAttack::StartBomb() {
     PoolingSystem* pool = poolingSystem.get();
-    const CtrPlayer* player = ctrPlayer.get();
+    const WeaponBearer* bearer = Bearer();
     platform::GameObject* muzzle = posFire.get();
     const platform::Vector3 start =
         muzzle != nullptr ? muzzle->transform().position() : transform().position();
-    if (pool != nullptr && player != nullptr) {
+    if (pool != nullptr && bearer != nullptr) {
         if (platform::GameObject* bomb = pool->InstantiateAPS(kBombTemplate, start)) {
             if (BombObject* flight = bomb->GetComponent<BombObject>()) {
-                flight->StartBomb(start, player->bRight);
+                flight->StartBomb(start, bearer->FacesRight());
             }
         }
     }

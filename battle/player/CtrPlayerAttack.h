@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/player/PlayerData.h"
+#include "battle/player/WeaponBearer.h"
 #include "battle/player/WeaponCasts.h"
 #include "battle/player/WeaponSkills.h"
 #include "platform/animation/Animator.h"
@@ -65,7 +66,7 @@ public:
     void InitData_Arcade();
 
     void SetWeaponEffect();
-    void SetAttackDamage();
+    virtual void SetAttackDamage();
     void SetAddDamageVelkrast();
     void SetBulletAndMagazine();
     void SetPenetrationRate();
@@ -176,9 +177,19 @@ public:
 protected:
     void Awake() override;
 
-private:
+    // The survivor carrying the weapon; null without one.
+    virtual WeaponBearer* Bearer() const;
+    // What a fire does after its shots, before its reload or cool-down: the battle's head-hit score.
+    virtual void AfterShots() { CheckComboHit(); }
+    // A special shot was fired: the battle pays for it from the stock.
+    virtual void SpendSpecialBullet();
+    // Stops the running shot routine, ending its fire.
+    void StopShot();
+
     // The references and stats both set-ups share; the arcade one skips the items and the best weapon.
     void SetUpCommon(bool arcade);
+    // The set-up steps of a search or stage battle, in their order.
+    void SetUpStats();
     bool PressFire() const;
     bool SurvivorMayAct() const;
     bool HasScope() const;

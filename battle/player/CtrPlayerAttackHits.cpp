@@ -41,8 +41,8 @@ void CtrPlayerAttack::CheckBulletHit() {
     const platform::GameObject* muzzle = posFire.get();
     pos = (muzzle != nullptr ? muzzle->transform().position() : transform().position()).xy();
     objHit = {};
-    const CtrPlayer* player = ctrPlayer.get();
-    const float facing = player == nullptr || player->bRight ? 1.f : -1.f;
+    const WeaponBearer* bearer = Bearer();
+    const float facing = bearer == nullptr || bearer->FacesRight() ? 1.f : -1.f;
     for (int32_t i = 0; i < bulletPerShot; ++i) {
         // A lone pellet without spread flies straight without a draw.
         const float spread = bulletPerShot == 1 && fMoa == 0.f
@@ -105,7 +105,7 @@ void CtrPlayerAttack::SetAddDmgRate_Head() {
     fAddDmgRate_Head *= Factor("1202", &SkillData::value_02,
                                [](const SkillData& skill) { return WeaponSkills::Chance(skill.value_01); });
     fAddDmgRate_Head *= Factor("1204", &SkillData::value_02,
-                               [](const SkillData& skill) { return WeaponSkills::Alive(skill.value_01); });
+                               [this](const SkillData& skill) { return skills_.Crowded(skill.value_01); });
     fAddDmgRate_Head *=
         Factor("1206", &SkillData::value_02, [this](const SkillData&) { return skills_.Opening("1206"); });
     fAddDmgRate_Head *=

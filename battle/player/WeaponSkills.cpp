@@ -40,6 +40,10 @@ bool WeaponSkills::Alive(float x) {
     return alive >= static_cast<int32_t>(x);
 }
 
+bool WeaponSkills::Crowded(float x) const {
+    return !raid_ && Alive(x);
+}
+
 const SkillData* WeaponSkills::Outside(std::string_view id) const {
     return arcade_ ? nullptr : Find(id);
 }
@@ -57,7 +61,7 @@ bool WeaponSkills::Closing(std::string_view id) const {
     if (skill == nullptr) {
         return false;
     }
-    if (!skill->bApply) {
+    if (!skill->bApply && !raid_) {
         const CtrGame* game = CtrGame::Instance();
         const CountDown* timer = game != nullptr ? game->timer.get() : nullptr;
         if (timer != nullptr && timer->timeLeft < skill->value_01) {
@@ -107,7 +111,7 @@ float WeaponSkills::DamageRate(bool held, platform::Behaviour& owner) const {
     if (const SkillData* skill = Find("1104"); skill != nullptr && held) {
         rate *= 1.f + skill->value_01;
     }
-    if (const SkillData* skill = Find("1105"); skill != nullptr && Alive(skill->value_01)) {
+    if (const SkillData* skill = Find("1105"); skill != nullptr && Crowded(skill->value_01)) {
         rate *= 1.f + skill->value_02;
     }
     if (const SkillData* skill = Outside("1106"); skill != nullptr && Opening("1106")) {
@@ -124,7 +128,7 @@ float WeaponSkills::CoolDownFactor(platform::Behaviour& owner) const {
     if (const SkillData* skill = Find("1302"); skill != nullptr && WindowOpen("1302", owner)) {
         factor = 1.f / (1.f + skill->value_03);
     }
-    if (const SkillData* skill = Find("1303"); skill != nullptr && Alive(skill->value_01)) {
+    if (const SkillData* skill = Find("1303"); skill != nullptr && Crowded(skill->value_01)) {
         factor *= 1.f / (1.f + skill->value_02);
     }
     if (const SkillData* skill = Outside("1304"); skill != nullptr && Opening("1304")) {
@@ -141,7 +145,7 @@ float WeaponSkills::ReloadFactor() const {
     if (const SkillData* skill = Find("1502"); skill != nullptr && Chance(skill->value_01)) {
         factor = 1.f - skill->value_02;
     }
-    if (const SkillData* skill = Find("1505"); skill != nullptr && Alive(skill->value_01)) {
+    if (const SkillData* skill = Find("1505"); skill != nullptr && Crowded(skill->value_01)) {
         factor *= 1.f - skill->value_02;
     }
     if (const SkillData* skill = Outside("1506"); skill != nullptr && Opening("1506")) {
@@ -161,7 +165,7 @@ int32_t WeaponSkills::PenetrationRate(bool held, int32_t origin) const {
     if (const SkillData* skill = Find("1403"); skill != nullptr && held) {
         factor = 1.f + skill->value_01;
     }
-    if (const SkillData* skill = Find("1404"); skill != nullptr && Alive(skill->value_01)) {
+    if (const SkillData* skill = Find("1404"); skill != nullptr && Crowded(skill->value_01)) {
         factor *= 1.f + skill->value_02;
     }
     if (const SkillData* skill = Outside("1405"); skill != nullptr && Opening("1405")) {

@@ -22,6 +22,13 @@ public:
     static const SkillData* Find(std::string_view id);
 
     explicit WeaponSkills(bool arcade) : arcade_(arcade) {}
+    // The raid runs no countdown and counts no enemies: the skills that test the living enemies do nothing
+    // there, and the closing ones act only while their flag is already set.
+    static WeaponSkills Raid() {
+        WeaponSkills skills(false);
+        skills.raid_ = true;
+        return skills;
+    }
 
     // A fresh draw in [0, 1] below x.
     static bool Chance(float x);
@@ -31,6 +38,8 @@ public:
     bool Opening(std::string_view id) const;
     // Set once the time left drops below value_01, then set for the rest of the battle.
     bool Closing(std::string_view id) const;
+    // Alive, in a field that counts its enemies.
+    bool Crowded(float x) const;
 
     // The damage factor of a fire: "1102" to "1107". The "1103" window opens on its owner.
     float DamageRate(bool held, platform::Behaviour& owner) const;
@@ -53,4 +62,5 @@ private:
     static bool WindowOpen(std::string_view id, platform::Behaviour& owner);
 
     bool arcade_;
+    bool raid_ = false;
 };

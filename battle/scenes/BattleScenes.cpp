@@ -14,6 +14,7 @@
 #include "battle/map/CtrMap.h"
 #include "battle/pool/PoolingSystem.h"
 #include "battle/popups/PopupWarningArcade.h"
+#include "battle/result/ResultScenes.h"
 #include "battle/scenes/BattlefieldContent.h"
 #include "battle/scenes/SurvivorContent.h"
 #include "platform/Engine.h"
@@ -139,6 +140,8 @@ void BattleScenes::Register(platform::Engine& engine) {
 
 void BattleScenes::RegisterTemplates(platform::TemplateRegistry& templates) {
     templates.RegisterMissing(CtrGame::kArcadeGuide, &BuildArcadeGuide);
+    // The time-out panel and its network warning.
+    ResultScenes::RegisterTemplates(templates);
     BattlefieldContent::RegisterTemplates(templates);
     EnermyContent::RegisterTemplates(templates);
     SurvivorContent::RegisterTemplates(templates);
