@@ -1,5 +1,6 @@
 #include "title_lobby/intro/FirstGunControl.h"
 
+#include "battle/result/PanelFindPlayer.h"
 #include "game_state/loading/GameManager.h"
 #include "game_state/loading/PanelLoading.h"
 #include "game_state/sound/SoundManager.h"
@@ -90,7 +91,7 @@ void FirstGunControl::SelectGun(int32_t selectItem) {
     if (platform::GameObject* effect = particle.get()) {
         effect->SetActive(false);
     }
-    FirstSurvivor::Pick(selectItem, picked_, panelFindPlayer.get(), playerCard.get());
+    FirstSurvivor::Pick(selectItem, picked_, panelFindPlayer.get());
     World::Instance()->SaveData();
     for (const platform::Ref<FirstGun>& gun : guns) {
         if (gun && gun->mySelectButton) {

@@ -14,6 +14,7 @@ class Image;
 }  // namespace platform
 
 class FirstGun;
+class PanelFindPlayer;
 class PanelFindPlayerAnim;
 
 // The first-weapon screen ("GunSelect"), on the object that takes its touches: a swipe moves the strip
@@ -35,9 +36,8 @@ public:
     platform::Ref<platform::Button> buttonSelect;
     platform::Ref<platform::Image> backLight;
     platform::Ref<platform::Button> buttonPlayerOk;
-    // The survivor card panel (the battle's survivor-found panel's place) and the card copy it shows.
-    platform::Ref<platform::GameObject> panelFindPlayer;
-    platform::Ref<platform::GameObject> playerCard;
+    // The survivor card panel: the battle's survivor-found panel with its rescue draw off.
+    platform::Ref<PanelFindPlayer> panelFindPlayer;
     platform::Ref<platform::Image> blackDim;
     platform::Ref<platform::GameObject> particle;
     platform::Ref<PanelFindPlayerAnim> _PanelFindPlayerAnim;

@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "game_state/records/PlayerInfo.h"
-#include "game_state/screens/ICtrPlayerCard.h"
+#include "battle/result/PanelFindPlayer.h"
 #include "game_state/world/World.h"
 #include "platform/scene/GameObject.h"
 
@@ -22,8 +21,7 @@ int32_t FirstSurvivor::SurvivorId(int32_t gunIndex) {
     return kSurvivorByGun[static_cast<std::size_t>(gunIndex)];
 }
 
-int32_t FirstSurvivor::Pick(int32_t gunIndex, bool& picked, platform::GameObject* panel,
-                            platform::GameObject* card) {
+int32_t FirstSurvivor::Pick(int32_t gunIndex, bool& picked, PanelFindPlayer* panel) {
     if (picked) {
         return -1;
     }
@@ -31,23 +29,10 @@ int32_t FirstSurvivor::Pick(int32_t gunIndex, bool& picked, platform::GameObject
     const int32_t id = SurvivorId(gunIndex);
     World& world = *World::Instance();
     world.indexFavoriteWeapon = gunIndex;
-    ShowCard(panel, card, id, kGrade, kTier);
+    if (panel != nullptr) {
+        panel->gameObject().SetActive(true);
+        panel->SetPlayData(id, kGrade, kTier);
+    }
     world.AddNewPlayer(id, kTier, kGrade);
     return id;
-}
-
-void FirstSurvivor::ShowCard(platform::GameObject* panel, platform::GameObject* card, int32_t id,
-                             int32_t grade, int32_t tier) {
-    if (panel != nullptr) {
-        panel->SetActive(true);
-    }
-    ICtrPlayerCard* shown = card != nullptr ? ICtrPlayerCard::Of(*card) : nullptr;
-    if (shown == nullptr) {
-        return;
-    }
-    PlayerInfo info;
-    info.playerID = id;
-    info.playerGrade = grade;
-    info.playerTier = tier;
-    shown->SetPlayerData(info);
 }

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-namespace platform {
-class GameObject;
-}
+class PanelFindPlayer;
 
 // The new game's first pick, shared by both weapon panels: the gun decides the first survivor, one
 // fixed tier-1 survivor per weapon type. A panel picks once: the flag it hands in is set by the first
@@ -18,14 +16,7 @@ public:
     static int32_t SurvivorId(int32_t gunIndex);
 
     // Unless `picked` is set: sets it, remembers the gun as the favourite weapon, shows the survivor card
-    // panel with its card filled (ShowCard) and adds the survivor to the group, which saves the world.
-    // The survivor id, or none (-1) when the panel had picked already.
-    static int32_t Pick(int32_t gunIndex, bool& picked, platform::GameObject* panel,
-                        platform::GameObject* card);
-
-    // Shows the panel and fills the card (a copy of the survivor card template, when there is one) with
-    // that survivor: nothing is drawn at random. The battle's survivor-found panel does the same through
-    // its SetPlayData(id, grade, tier) once it sits on this panel.
-    static void ShowCard(platform::GameObject* panel, platform::GameObject* card, int32_t id, int32_t grade,
-                         int32_t tier);
+    // panel filled with that survivor (grade 0, tier 1) and adds the survivor to the group, which saves the
+    // world. The survivor id, or none (-1) when the panel had picked already.
+    static int32_t Pick(int32_t gunIndex, bool& picked, PanelFindPlayer* panel);
 };

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "game_state/screens/ICtrPlayerCard.h"
+#include "battle/result/PanelFindPlayer.h"
+#include "battle/result/ResultScenes.h"
 #include "platform/math/Color.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneRegistry.h"
@@ -70,15 +71,18 @@ GunSelectScene::SurvivorCard GunSelectScene::BuildSurvivorCard(platform::GameObj
     platform::GameObject& panel = L::Group("PanelFindPlayer", parent, L::kCover);
     panel.SetActive(false);
     L::Image("dim", panel, L::kCover).color(platform::Color{0.f, 0.f, 0.f, 0.7f});
+    // Only the pick says which survivor shows: the panel's own rescue draw belongs to the battle.
+    PanelFindPlayer& found = panel.AddComponent<PanelFindPlayer>();
+    found.bFindPlayer = false;
     PanelFindPlayerAnim& slides = panel.AddComponent<PanelFindPlayerAnim>();
     slides.title =
         L::LocalizedText("title", panel, {800.f, 80.f}, {0.f, 400.f}, "생존자를 구출했습니다!").gameObject();
-    platform::GameObject& playerPanel = L::Group("playerPanel", panel, {600.f, 600.f});
+    platform::GameObject& playerPanel = L::Group("playerPanel", panel, {1000.f, 600.f});
     slides.playerPanel = playerPanel;
-    platform::GameObject* card = platform::Object::Instantiate(ICtrPlayerCard::kTemplate, &playerPanel);
+    ResultScenes::FillFindPlayerCard(found, playerPanel);
     platform::Button& ok = L::Button("btnOK", panel, {300.f, 90.f}, {0.f, -400.f}, "확인");
     slides.button = ok.gameObject();
-    return SurvivorCard{&panel, card, &ok, &slides};
+    return SurvivorCard{&found, &ok, &slides};
 }
 
 void GunSelectScene::Register(platform::SceneRegistry& scenes) {
@@ -99,9 +103,6 @@ void GunSelectScene::BuildGunSelectScene(platform::Scene& /*scene*/) {
     control.particle = L::Group("particle", screen, {800.f, 800.f});
     const SurvivorCard card = BuildSurvivorCard(screen);
     control.panelFindPlayer = *card.panel;
-    if (card.card != nullptr) {
-        control.playerCard = *card.card;
-    }
     control.buttonPlayerOk = *card.ok;
     control._PanelFindPlayerAnim = *card.slides;
     platform::Image& cover = Unseen(L::Image("blackDim", screen, L::kCover));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/result/PanelFindPlayer.h"
 #include "game_state/world/World.h"
 #include "platform/ui/Button.h"
 #include "title_lobby/intro/FirstSurvivor.h"
@@ -22,7 +23,7 @@ void PanelSelectWeapon::SelectItem(int32_t index) {
 
 void PanelSelectWeapon::ClickSelect() {
     // The survivor's own addition saves the world; the panel saves nothing more.
-    if (FirstSurvivor::Pick(indexWeapon, picked_, panelFindPlayer.get(), playerCard.get()) < 0) {
+    if (FirstSurvivor::Pick(indexWeapon, picked_, panelFindPlayer.get()) < 0) {
         return;
     }
     if (platform::Button* button = buttonSelect.get()) {

@@ -12,6 +12,7 @@ namespace platform {
 class Button;
 }
 
+class PanelFindPlayer;
 class PanelSelectWeapon_Item;
 
 // The weapon choice on a snapping list: the list selects the weapon nearest its centre, the select
@@ -23,9 +24,8 @@ public:
     int32_t indexWeapon = 0;
     std::vector<platform::Ref<PanelSelectWeapon_Item>> listItem;
     platform::Ref<platform::Button> buttonSelect;
-    // The survivor card panel and the card copy it shows.
-    platform::Ref<platform::GameObject> panelFindPlayer;
-    platform::Ref<platform::GameObject> playerCard;
+    // The survivor card panel: the battle's survivor-found panel with its rescue draw off.
+    platform::Ref<PanelFindPlayer> panelFindPlayer;
 
     void SelectItem(int32_t index);
     void ClickSelect();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/result/PanelFindPlayer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TemplateRegistry.h"
 #include "platform/scene/Transform.h"
@@ -56,8 +57,5 @@ void PanelSelectWeaponLayout::Build(platform::GameObject& root) {
     weapons.buttonSelect = select;
     const GunSelectScene::SurvivorCard card = GunSelectScene::BuildSurvivorCard(root);
     weapons.panelFindPlayer = *card.panel;
-    if (card.card != nullptr) {
-        weapons.playerCard = *card.card;
-    }
     L::Bind(*card.ok, weapons, &PanelSelectWeapon::ClickPlayerOK);
 }

@@ -3,8 +3,11 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "battle/result/PanelFindPlayer.h"
+#include "game_state/data/MgrData.h"
 #include "game_state/save/UserGameDataStore.h"
 #include "game_state/world/World.h"
 #include "platform/scene/Transform.h"
@@ -29,6 +32,8 @@ protected:
         World& world = *World::Instance();
         world.bStart = true;
         world.InitializeData();
+        // A help map with odds, so that a rescue draw of the card's own would show.
+        MgrData::Instance()->mapIdHelp = 101;
     }
 
     static FirstGunControl& Control() {
@@ -36,7 +41,8 @@ protected:
     }
     static FirstGun& Gun(std::size_t n) { return *Control().guns.at(n).get(); }
     static float StripX() { return Control().content->transform().anchoredPosition().x; }
-    static RecordingCard& Card() { return *Control().playerCard->GetComponent<RecordingCard>(); }
+    static PanelFindPlayer& Found() { return *Control().panelFindPlayer; }
+    static RecordingCard& Card() { return *Found().ctrPlayerCard->GetComponent<RecordingCard>(); }
     static std::optional<GameData::WorldData> Saved() {
         return UserGameDataStore::StoredSection(&GameData::UserGameData::worldData);
     }
@@ -57,6 +63,20 @@ protected:
         driver.Swipe(centre, {centre.x + dx, centre.y});
     }
     std::size_t Sounds(const std::string& name) const { return driver.Lines("sound " + name).size(); }
+    // The card panel shows the survivor with grade 0 and tier 1, its figures and tier frame filled, and
+    // has drawn no survivor of its own: no other card, no rescue sound, no rescued count.
+    void ExpectCardOf(int32_t survivor) const {
+        EXPECT_TRUE(Found().gameObject().activeSelf());
+        EXPECT_EQ(Card().shown, (std::vector<RecordingCard::Shown>{{survivor, 0, 1}}));
+        EXPECT_EQ(std::tie(Found().id, Found().grade, Found().tier), std::make_tuple(survivor, 0, 1));
+        EXPECT_FALSE(Found().textDamage->text().empty());
+        EXPECT_FALSE(Found().textPerShot->text().empty());
+        EXPECT_NE(Found().textPenetration->text().find('%'), std::string::npos);
+        EXPECT_EQ(Found().imgChain->sprite(), "chain_tier_1");
+        EXPECT_EQ(Sounds("play_explore_sfx_rescue"), 0u);
+        EXPECT_EQ(World::Instance()->groupInfo.totalCount_SavePlayer, 0);
+        EXPECT_TRUE(driver.Lines("[PanelFindPlayer]").empty());
+    }
     // Frames until the value first reaches the target.
     int FramesUntil(const std::function<float()>& value, float target, int limit = 120) {
         for (int frames = 0; frames <= limit; ++frames) {
@@ -181,8 +201,7 @@ TEST_F(GunSelectTest, APickAddsTheFirstSurvivorOfItsGunFillsTheCardSavesAndEndsT
         EXPECT_EQ(world.listPlayer[0]->playerTier, 1);
         EXPECT_EQ(world.listPlayer[0]->playerGrade, 0);
         EXPECT_EQ(world.indexFavoriteWeapon, pick.gun);
-        EXPECT_TRUE(Control().panelFindPlayer->activeSelf());
-        EXPECT_EQ(Card().shown, (std::vector<RecordingCard::Shown>{{pick.survivor, 0, 1}}));
+        ExpectCardOf(pick.survivor);
         const std::optional<GameData::WorldData> saved = Saved();
         ASSERT_TRUE(saved && saved->listPlayer);
         ASSERT_EQ(saved->listPlayer->size(), 1u);

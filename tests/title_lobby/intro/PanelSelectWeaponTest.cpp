@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/result/PanelFindPlayer.h"
+#include "game_state/data/MgrData.h"
 #include "game_state/save/UserGameDataStore.h"
 #include "game_state/world/World.h"
 #include "platform/scene/Object.h"
@@ -122,6 +124,7 @@ TEST_F(PanelSelectWeaponTest, TheItemSpacingAndTheOffsetAreWholeNumbers) {
 // The select button picks the selected weapon's survivor once; OK opens the lobby behind the loading
 // screen.
 TEST_F(PanelSelectWeaponTest, SelectAddsTheFirstSurvivorOnceAndOkOpensTheLobby) {
+    MgrData::Instance()->mapIdHelp = 101;  // odds a rescue draw of the card's own would use
     driver.Step();
     Panel().SelectItem(3);
     ASSERT_TRUE(driver.Press(std::string(kPanel) + "/btnSelect"));
@@ -129,8 +132,12 @@ TEST_F(PanelSelectWeaponTest, SelectAddsTheFirstSurvivorOnceAndOkOpensTheLobby) 
     ASSERT_EQ(world.listPlayer.size(), 1u);
     EXPECT_EQ(world.listPlayer[0]->playerID, 11);
     EXPECT_EQ(world.indexFavoriteWeapon, 3);
-    const RecordingCard& card = *Panel().playerCard->GetComponent<RecordingCard>();
+    const PanelFindPlayer& found = *Panel().panelFindPlayer;
+    EXPECT_TRUE(found.gameObject().activeSelf());
+    EXPECT_FALSE(found.bFindPlayer);
+    const RecordingCard& card = *found.ctrPlayerCard->GetComponent<RecordingCard>();
     EXPECT_EQ(card.shown, (std::vector<RecordingCard::Shown>{{11, 0, 1}}));
+    EXPECT_EQ(found.imgChain->sprite(), "chain_tier_1");
     const std::optional<GameData::WorldData> saved =
         UserGameDataStore::StoredSection(&GameData::UserGameData::worldData);
     ASSERT_TRUE(saved && saved->listPlayer);
