@@ -250,21 +250,25 @@ PanelSearchFail& ResultScenes::FillFailPanel(platform::GameObject& object, bool 
 PanelFindPlayer& ResultScenes::BuildFindPlayerPanel(platform::GameObject& parent) {
     platform::GameObject& object = UiBuilder::Child("PanelFindPlayer", parent, Vector2{1280.f, 720.f});
     PanelFindPlayer& panel = object.AddComponent<PanelFindPlayer>();
-    if (platform::GameObject* card = platform::Object::Instantiate(ICtrPlayerCard::kTemplate, &object)) {
-        card->transform().localPosition(platform::Vector3{-250.f, 0.f, 0.f});
-        panel.ctrPlayerCard = *card;
-    }
-    panel.textDamage = Figure("TextDamage", object, 80.f);
-    panel.textPerShot = Figure("TextPerShot", object, 0.f);
-    panel.textPenetration = Figure("TextPenetration", object, -80.f);
-    panel.imgChain = Decor<platform::Image>("ImgChain", object, Vector2{300.f, 400.f}, Vector2{-250.f, 0.f});
-    for (int32_t tier = 1; tier <= 4; ++tier) {
-        panel.spriteChains.push_back("chain_tier_" + std::to_string(tier));
-    }
+    FillFindPlayerCard(panel, object);
     PanelButton("Button_Recruit", object, Vector2{100.f, -250.f}, panel, &PanelFindPlayer::ClickRecruit);
     panel.objBtnReject =
         PanelButton("Button_Reject", object, Vector2{400.f, -250.f}, panel, &PanelFindPlayer::ClickReject);
     return panel;
+}
+
+void ResultScenes::FillFindPlayerCard(PanelFindPlayer& panel, platform::GameObject& holder) {
+    if (platform::GameObject* card = platform::Object::Instantiate(ICtrPlayerCard::kTemplate, &holder)) {
+        card->transform().localPosition(platform::Vector3{-250.f, 0.f, 0.f});
+        panel.ctrPlayerCard = *card;
+    }
+    panel.textDamage = Figure("TextDamage", holder, 80.f);
+    panel.textPerShot = Figure("TextPerShot", holder, 0.f);
+    panel.textPenetration = Figure("TextPenetration", holder, -80.f);
+    panel.imgChain = Decor<platform::Image>("ImgChain", holder, Vector2{300.f, 400.f}, Vector2{-250.f, 0.f});
+    for (int32_t tier = 1; tier <= 4; ++tier) {
+        panel.spriteChains.push_back("chain_tier_" + std::to_string(tier));
+    }
 }
 
 PanelSearchVictory& ResultScenes::BuildVictoryPanel(platform::GameObject& parent) {

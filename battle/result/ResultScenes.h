@@ -29,4 +29,7 @@ public:
     // The failure panel with its two layouts, the gift and the spinner on the object.
     static PanelSearchFail& FillFailPanel(platform::GameObject& object, bool failMode);
     static PanelFindPlayer& BuildFindPlayerPanel(platform::GameObject& parent);
+    // The survivor card (a copy of the card template), the weapon figures and the tier frame of the
+    // survivor-found panel, under the holder; the first-weapon screens show their survivor the same way.
+    static void FillFindPlayerCard(PanelFindPlayer& panel, platform::GameObject& holder);
 };

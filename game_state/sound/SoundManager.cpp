@@ -122,6 +122,9 @@ void SoundManager::StopLayer(Layer layer) {
         current->Stop();
         platform::Object::Destroy(current->gameObject());
     }
+    // The source lives on until the frame ends; a play of the same track in this frame must not take it
+    // for the track that plays.
+    ActiveOf(layer) = {};
 }
 
 // ---- the core -------------------------------------------------------------------------------------------

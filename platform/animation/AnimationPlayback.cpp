@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -20,51 +21,67 @@ double ToNs(float seconds) {
 AnimationPlayback::AnimationPlayback(AnimationClip clip, bool loop)
     : clip_(std::move(clip)), loop_(loop), lengthNs_(ToNs(clip_.length)) {}
 
-bool AnimationPlayback::FireKeys(double toNs, const Report& report) {
-    for (const AnimationKey& key : clip_.keys) {
-        const double at = ToNs(key.time);
-        const bool after = loopFresh_ ? at >= localNs_ : at > localNs_;
-        if (after && at <= toNs && !report(Crossing::Key, key.name)) {
-            return false;
+double AnimationPlayback::FireKeys(double toNs, const Report& report) {
+    const std::vector<AnimationKey>& keys = clip_.keys;
+    while (nextKey_ < keys.size()) {
+        const double at = ToNs(keys[nextKey_].time);
+        if (at > toNs) {
+            break;
+        }
+        ++nextKey_;
+        if (!report(Crossing::Key, keys[nextKey_ - 1].name)) {
+            return std::max(at, localNs_);
         }
     }
-    return true;
+    return -1;
 }
 
-void AnimationPlayback::Advance(double nanoseconds, const Report& report) {
+double AnimationPlayback::Advance(double nanoseconds, const Report& report) {
     if (!(nanoseconds > 0)) {
-        return;
+        return 0;
     }
-    elapsedNs_ += nanoseconds;
     if (finished()) {
-        return;
+        elapsedNs_ += nanoseconds;
+        return 0;
     }
     double remaining = nanoseconds;
     for (int loops = 0; loops < kMaxLoopsPerAdvance; ++loops) {
         const double to = localNs_ + remaining;
-        if (!FireKeys(std::min(to, lengthNs_), report)) {
-            return;
+        if (const double stoppedAt = FireKeys(std::min(to, lengthNs_), report); stoppedAt >= 0) {
+            const double played = stoppedAt - localNs_;
+            localNs_ = stoppedAt;
+            elapsedNs_ += played;
+            return remaining - played;
         }
-        loopFresh_ = false;
         if (to < lengthNs_) {
             localNs_ = to;
-            return;
+            elapsedNs_ += remaining;
+            return 0;
         }
+        const double played = lengthNs_ - localNs_;
+        elapsedNs_ += played;
+        remaining -= played;
         ++completedLoops_;
         if (!loop_) {
             localNs_ = lengthNs_;
+            elapsedNs_ += remaining;
             report(Crossing::Complete, {});
-            return;
+            return 0;
         }
-        remaining = to - lengthNs_;
         localNs_ = 0;
-        loopFresh_ = true;
+        nextKey_ = 0;
+        if (!report(Crossing::Complete, {})) {
+            return remaining;
+        }
         // A zero-length loop completes once per advance; an exact landing on the end starts the next
         // loop's keys on the next advance.
-        if (!report(Crossing::Complete, {}) || lengthNs_ <= 0 || remaining <= 0) {
-            return;
+        if (lengthNs_ <= 0 || remaining <= 0) {
+            elapsedNs_ += remaining;
+            return 0;
         }
     }
+    elapsedNs_ += remaining;
+    return 0;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -13,6 +14,11 @@ namespace platform {
 // fires on the advance that reaches t (at time 0: on the first advance of each loop). A looping
 // animation reaches its end once per loop and starts over; one that plays once stops at its end and
 // holds there. Time is counted in nanoseconds so that whole frames add up exactly.
+//
+// A report that says stop leaves the animation at the moment it reported: a key stops it at the key's
+// time (the keys after it fire on a later advance), a completion at the start of the next loop. The
+// advance then answers how much of its time it did not play, so an owner that only paused (to change
+// its speed, say) can go on from there.
 class AnimationPlayback {
 public:
     enum class Crossing { Key, Complete };
@@ -22,8 +28,9 @@ public:
 
     AnimationPlayback(AnimationClip clip, bool loop);
 
-    // Advances by `nanoseconds` of this animation's own time; nothing happens for 0 or less.
-    void Advance(double nanoseconds, const Report& report);
+    // Advances by `nanoseconds` of this animation's own time; nothing happens for 0 or less. The time
+    // left unplayed because the report said stop (0 otherwise).
+    double Advance(double nanoseconds, const Report& report);
 
     const AnimationClip& clip() const { return clip_; }
     bool loop() const { return loop_; }
@@ -37,15 +44,16 @@ public:
     bool finished() const { return !loop_ && completedLoops_ > 0; }
 
 private:
-    // Fires the keys in the current loop from localNs_ up to `toNs`; false when the report said stop.
-    bool FireKeys(double toNs, const Report& report);
+    // Fires the keys of the current loop that are not yet fired, up to `toNs`; the time of the key at
+    // which the report said stop, or a negative value.
+    double FireKeys(double toNs, const Report& report);
 
     AnimationClip clip_;
     bool loop_;
     double lengthNs_;
     double elapsedNs_ = 0;
     double localNs_ = 0;
-    bool loopFresh_ = true;  // the keys at time 0 of this loop have not fired yet
+    std::size_t nextKey_ = 0;  // the first key of this loop not yet fired
     int completedLoops_ = 0;
 };
 

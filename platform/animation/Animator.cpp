@@ -77,19 +77,33 @@ void Animator::OnEnable() {
 
 void Animator::Update() {
     const std::int64_t now = GameTimeNs();
-    const double delta = static_cast<double>(now - stampNs_) * std::max(0.f, speed_);
+    double gameNs = static_cast<double>(now - stampNs_);
     stampNs_ = now;
-    const std::shared_ptr<AnimationPlayback> playback = playback_;
-    if (!playback) {
-        return;
-    }
-    const std::uint64_t generation = playGeneration_;
-    playback->Advance(delta, [this, generation](AnimationPlayback::Crossing crossing, std::string_view key) {
-        if (crossing == AnimationPlayback::Crossing::Key) {
-            animationEvent_.Invoke(std::string(key));
+    // A key's receiver may change the speed: the rest of the frame then plays at the new speed. One that
+    // switches the animator off, or plays another state, ends this state's events for the frame.
+    for (int turns = 0; turns < kMaxSpeedChangesPerFrame && gameNs > 0; ++turns) {
+        const std::shared_ptr<AnimationPlayback> playback = playback_;
+        const float speed = std::max(0.f, speed_);
+        if (!playback || speed <= 0.f) {
+            return;
         }
-        return playGeneration_ == generation;
-    });
+        const std::uint64_t generation = playGeneration_;
+        bool speedChanged = false;
+        const double unplayed = playback->Advance(
+            gameNs * speed,
+            [this, generation, &speedChanged](AnimationPlayback::Crossing crossing, std::string_view key) {
+                const float before = speed_;
+                if (crossing == AnimationPlayback::Crossing::Key) {
+                    animationEvent_.Invoke(std::string(key));
+                }
+                speedChanged = speed_ != before;
+                return playGeneration_ == generation && isActiveAndEnabled() && !speedChanged;
+            });
+        if (!speedChanged || playGeneration_ != generation || !isActiveAndEnabled()) {
+            return;
+        }
+        gameNs = unplayed / speed;
+    }
 }
 
 }  // namespace platform

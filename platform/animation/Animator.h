@@ -31,7 +31,8 @@ struct AnimatorRecord {
 // which case setting it plays that state. Playing a state runs the animation of that name from the
 // engine's AnimationContent (under `controllerName`) on game time times `speed`, and raises its
 // key-frame events through animationEvent() — the hook that receivers such as a figure's step-sound
-// component subscribe to.
+// component subscribe to. A receiver that changes the speed changes it from that key on, within the
+// same frame; one that switches the animator off stops its events until it is on again.
 class Animator : public Behaviour {
 public:
     // The parameter id of a name (32-bit FNV-1a), the same in every run.
@@ -90,6 +91,8 @@ protected:
     void Update() override;
 
 private:
+    static constexpr int kMaxSpeedChangesPerFrame = 64;
+
     struct Parameter {
         std::string name;
         double value = 0;

@@ -25,6 +25,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerInput.h"
 #include "tests/support/EngineFixture.h"
+#include "title_lobby/intro/GunSelectScene.h"
+#include "title_lobby/intro/SynopsisScene.h"
 #include "title_lobby/title/StartScene.h"
 #include "tools/fake_server/FakeAccountBook.h"
 #include "tools/fake_server/FakeAccountRoutes.h"
@@ -96,9 +98,9 @@ ScreenDriver::ScreenDriver(ScreenOptions options, std::unique_ptr<platform::Rand
     ShipSettings(options);
 
     StartScene::Register(engine_->sceneRegistry());
-    for (const char* standIn : {"Lobby Main", "Synopsis"}) {
-        engine_->sceneRegistry().Register(standIn, [](platform::Scene&) {});
-    }
+    SynopsisScene::Register(engine_->sceneRegistry(), engine_->templates());
+    GunSelectScene::Register(engine_->sceneRegistry());
+    engine_->sceneRegistry().Register("Lobby Main", [](platform::Scene&) {});
     SetUpGameState();
     InstallServices();
     if (options.scriptedAccount) {

@@ -37,8 +37,9 @@ struct ScreenOptions {
 
 // The app run headless for the screens built in code: its own engine on the manual clock (1/60 s a
 // frame) and data folder, the real framework start-up against a fake game server (sign-in, clock, mail,
-// the save endpoint) with a recording analytics manager, the game state, and the scenes: the title scene
-// and empty stand-ins of the scenes it opens ("Lobby Main", "Synopsis"), which later screens replace.
+// the save endpoint) with a recording analytics manager, the game state, and the scenes: the title scene,
+// the story intro (with its lobby copy), the first-weapon screen and an empty stand-in of the lobby
+// ("Lobby Main"), which a later screen replaces. The intro's page clips are the test's to register.
 //
 // The script runs calls by frame; inputs are the player's: a press of a named button (honouring
 // active, interactable and whatever lies in front), a tap, a swipe and the back key held. Everything a

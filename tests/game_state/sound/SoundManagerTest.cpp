@@ -160,6 +160,14 @@ TEST_F(Sound, EachBackgroundLayerKeepsItsTrackReplacesAnotherAndPausesOnlyItsOwn
         EXPECT_EQ(SoundObjects(),
                   (std::vector<std::string>{"(Audio) bgm_title_rain", "(Audio) bgm_play_explore_result"}));
 
+        // Stopped and played again in one frame: the track starts anew.
+        (s.*layer.stop)();
+        (s.*layer.play)("bgm_play_explore_result");
+        engine().Step();
+        ASSERT_TRUE((s.*layer.active).alive());
+        EXPECT_TRUE((s.*layer.active)->isPlaying());
+        EXPECT_EQ(Plays("bgm_play_explore_result"), 2u);
+
         (s.*layer.stop)();
         engine().Step();
         EXPECT_FALSE((s.*layer.active).alive());

@@ -93,6 +93,42 @@ TEST_F(Animators, ABoundTriggerPlaysItsStateWhoseEventsFireOnGameTimeTimesTheSpe
     EXPECT_EQ(events.back(), "StepLeft@60");
 }
 
+// A page played fast: the receiver of a key changes the speed or switches the animator off, and the
+// rest of that frame follows at once (at 20 times, one frame is a third of a second of the clip).
+TEST_F(Animators, AKeyThatChangesTheSpeedOrSwitchesTheAnimatorOffActsWithinTheFrame) {
+    auto& content = engine().System<platform::AnimationContent>();
+    content.Register("Page", 1.f);
+    content.AddEvent("Page", "Slow", 0.1f);
+    content.AddEvent("Page", "Hide", 0.6f);
+    content.AddEvent("Page", "After", 0.605f);
+    content.AddEvent("Page", "End", 1.f);
+    std::vector<std::string> events;
+    platform::Subscription sub =
+        animator.animationEvent().Subscribe([this, &events](const std::string& name) {
+            events.push_back(name + "@" + std::to_string(platform::Time::frameCount()));
+            if (name == "Slow") {
+                animator.speed(1.f);
+            } else if (name == "Hide") {
+                animator.speed(20.f);
+                animator.gameObject().SetActive(false);
+            }
+        });
+
+    animator.speed(20.f);
+    animator.Play("Page");
+    engine().Step();
+    // 1/120 s of the frame played at 20 times, the rest at 1: the clip stands at 0.1 s + 1/120 s.
+    EXPECT_EQ(events, (std::vector<std::string>{"Slow@1"}));
+    engine().RunFrames(29);  // to 0.595 s
+    EXPECT_EQ(events.size(), 1u);
+    engine().Step();  // "After" lies within this frame's time too, but its animator is off by then
+    EXPECT_EQ(events, (std::vector<std::string>{"Slow@1", "Hide@31"}));
+    engine().RunFrames(5);
+    animator.gameObject().SetActive(true);
+    engine().RunFrames(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"Slow@1", "Hide@31", "After@37", "End@38"}));
+}
+
 TEST_F(Animators, AParticleEffectPlaysForItsDurationOfGameTimeAndALineKeepsItsPoints) {
     auto& particles = GameObject::Create("explosion").AddComponent<platform::ParticleSystem>();
     particles.duration = 0.5f;
