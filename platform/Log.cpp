@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 namespace platform {
 
@@ -95,6 +96,11 @@ std::vector<std::string> LogCapture::Texts(LogLevel level) const {
 void LogCapture::Clear() {
     std::lock_guard lock(LogMutex());
     lines_.clear();
+}
+
+std::vector<LogLine> LogCapture::Take() {
+    std::lock_guard lock(LogMutex());
+    return std::exchange(lines_, {});
 }
 
 }  // namespace platform

@@ -39,6 +39,9 @@ public:
     // Lines of one level, texts only, in order.
     std::vector<std::string> Texts(LogLevel level) const;
     void Clear();
+    // The lines recorded since the last take, taken out of the capture in one step (no line from
+    // another thread falls between reading and clearing).
+    std::vector<LogLine> Take();
 
 private:
     friend class Log;

@@ -8,8 +8,8 @@
 
 // Where the game's own requests past the framework go, shipped with the app's resources as
 // "GameServerSettings.json": the arcade host (play records and reward claims), the publisher's host
-// (the service request) and the publisher's service key. Hosts are written without a trailing "/". The
-// key is a secret: it is never logged, nor is any address that carries it.
+// (the service request), the publisher's service key and the two pages the title opens. Hosts are written
+// without a trailing "/". The key is a secret: it is never logged, nor is any address that carries it.
 class GameServerSettings {
 public:
     static constexpr std::string_view kResourceName = "GameServerSettings";
@@ -17,6 +17,10 @@ public:
     std::string arcadeHost;
     std::string publisherHost;
     std::string serviceKey;
+    // The app's page in the store (the update prompt, the review request) and the publisher's privacy
+    // page; https only.
+    std::string storePageUrl;
+    std::string privacyPageUrl;
 
     // A fresh read of the asset; nothing when it is missing or unreadable.
     static std::optional<GameServerSettings> Load();
@@ -28,4 +32,4 @@ public:
     static bool IsServiceKey(std::string_view key);
 };
 
-CAMPZ_JSON_RECORD(GameServerSettings, arcadeHost, publisherHost, serviceKey)
+CAMPZ_JSON_RECORD(GameServerSettings, arcadeHost, publisherHost, serviceKey, storePageUrl, privacyPageUrl)

@@ -34,6 +34,8 @@ public:
 
     // A preload has run (the title waits for it).
     bool IsSoundPreloaded() const { return isSoundPreloaded_; }
+    // The title marks sounds ready itself: every clip loads on first use.
+    void IsSoundPreloaded(bool value) { isSoundPreloaded_ = value; }
 
     // Effects, which do not loop.
     void PlayEffect(std::string_view effect);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/device/BuildTarget.h"
+#include "platform/device/SystemLanguage.h"
 #include "platform/events/Event.h"
 
 namespace platform {
@@ -81,6 +82,10 @@ public:
 
     const std::filesystem::path& persistentFolder() const { return persistentFolder_; }
 
+    // The device's language (tests inject it).
+    DeviceLanguage& systemLanguage() { return systemLanguage_; }
+    const DeviceLanguage& systemLanguage() const { return systemLanguage_; }
+
     Event<bool> focusChanged;
     Event<bool> pauseChanged;
     Event<> quitting;
@@ -102,6 +107,7 @@ private:
     bool quitRaised_ = false;
     std::function<void()> quitHooks_;
     bool hasFocus_ = true;
+    DeviceLanguage systemLanguage_;
 };
 
 }  // namespace platform

@@ -37,34 +37,6 @@
 
 namespace campz::test {
 
-namespace {
-
-std::string Joined(const std::vector<OrvaneLib::AnalyticsLogParam>& params) {
-    std::string text;
-    for (const OrvaneLib::AnalyticsLogParam& param : params) {
-        text += (text.empty() ? "" : ",") + param.Key + "=" + param.Value;
-    }
-    return text;
-}
-
-std::string TextOf(const platform::Ref<platform::Text>& label) {
-    return label.alive() && label->gameObject().activeInHierarchy() ? label->text() : std::string();
-}
-
-}  // namespace
-
-platform::Task<bool> RecordingAnalytics::InitAsync() {
-    co_return true;
-}
-
-platform::Task<void> RecordingAnalytics::LogEventAsync(std::string eventName,
-                                                       std::vector<OrvaneLib::AnalyticsLogParam> paramList) {
-    if (onEvent) {
-        onEvent(eventName + " " + Joined(paramList));
-    }
-    co_return;
-}
-
 platform::Task<bool> RecordingLeaderboard::OpenAsync() {
     co_return false;
 }
@@ -87,13 +59,12 @@ BattleDriver::BattleDriver(BattleContext context, std::unique_ptr<platform::Rand
     for (const char* stand_in : {"Result Search", "Lobby Main", "Lobby Arcade"}) {
         engine_->sceneRegistry().Register(stand_in, [](platform::Scene&) {});
     }
-    links_.push_back(engine_->sceneLoaded().Subscribe(
-        [this](platform::Scene& scene) { Note("scene " + scene.name() + " | " + WorldCounters()); }));
+    log_ = std::make_unique<FrameLog>(*engine_, [this] { return WorldCounters(); });
     SetUpGameState();
 }
 
 BattleDriver::~BattleDriver() {
-    links_.clear();
+    log_.reset();
     engine_.reset();
 }
 
@@ -160,7 +131,7 @@ void BattleDriver::HoldBack(std::int64_t fromFrame, std::int64_t frames) {
 }
 
 void BattleDriver::At(std::int64_t frame, std::string label, std::function<void()> call) {
-    script_.emplace(frame, std::make_pair(std::move(label), std::move(call)));
+    log_->At(frame, std::move(label), std::move(call));
 }
 
 void BattleDriver::PauseApp(std::int64_t frame) {
@@ -250,16 +221,11 @@ std::int64_t BattleDriver::frame() const {
 }
 
 void BattleDriver::Note(const std::string& line) {
-    log_.push_back(fmt::format("{:>5} {}", frame(), line));
+    log_->Note(line);
 }
 
 void BattleDriver::Step() {
-    const std::int64_t next = frame() + 1;
-    const auto [first, last] = script_.equal_range(next);
-    for (auto it = first; it != last; ++it) {
-        log_.push_back(fmt::format("{:>5} > {}", next, it->second.first));
-        it->second.second();
-    }
+    log_->RunScript(frame() + 1);
     engine_->Step();
     Observe();
 }
@@ -285,10 +251,7 @@ bool BattleDriver::RunUntilLogged(const std::string& text, int maxFrames) {
 }
 
 std::vector<std::string> BattleDriver::Lines(const std::string& text) const {
-    std::vector<std::string> found;
-    std::copy_if(log_.begin(), log_.end(), std::back_inserter(found),
-                 [&text](const std::string& line) { return line.find(text) != std::string::npos; });
-    return found;
+    return log_->Lines(text);
 }
 
 std::string BattleDriver::WorldCounters() {
@@ -418,40 +381,9 @@ void BattleDriver::Observe() {
         timeScale_ = scale;
         Note(fmt::format("timeScale {}", scale));
     }
-    const auto& sounds = engine_->System<platform::AudioSystem>().log();
-    const std::size_t total = sounds.dropped() + sounds.size();
-    for (std::size_t i = std::max(soundsSeen_, sounds.dropped()); i < total; ++i) {
-        Note("sound " + sounds.entries()[i - sounds.dropped()].clip);
-    }
-    soundsSeen_ = total;
+    log_->ObserveSounds();
     ObserveShots();
-    if (GameManager* manager = GameManager::ExistingInstance()) {
-        if (manager->bLoading != loadingSeen_) {
-            loadingSeen_ = manager->bLoading;
-            Note(loadingSeen_ ? "load begins | " + WorldCounters() : "load ends");
-        }
-        const PanelLoading* loading = manager->_PanelLoading.get();
-        const bool screen =
-            loading != nullptr && loading->loadingPanel.alive() && loading->loadingPanel->activeInHierarchy();
-        if (screen != loadScreenSeen_) {
-            loadScreenSeen_ = screen;
-            Note(screen ? "loading screen on" : "loading screen off");
-        }
-        if (const PanelTextAlram* toasts = manager->_PanelTextAlram.get()) {
-            if (std::string bottom = TextOf(toasts->bottomText); bottom != bottomToast_) {
-                bottomToast_ = bottom;
-                if (!bottom.empty()) {
-                    Note("toast bottom " + bottom);
-                }
-            }
-            if (std::string middle = TextOf(toasts->middleText); middle != middleToast_) {
-                middleToast_ = middle;
-                if (!middle.empty()) {
-                    Note("toast middle " + middle);
-                }
-            }
-        }
-    }
+    log_->ObserveLoadingAndToasts([this] { return WorldCounters(); });
 }
 
 // A shot is the upper body's "Attack" going on while the weapon, not the knife, is in hand.

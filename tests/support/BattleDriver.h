@@ -18,6 +18,8 @@
 #include "platform/random/RandomSource.h"
 #include "platform/random/ScriptedRandom.h"
 #include "platform/scene/Behaviour.h"
+#include "tests/support/FrameLog.h"
+#include "tests/support/RecordingAnalytics.h"
 #include "tests/support/TempDir.h"
 
 class CountDown;
@@ -52,15 +54,6 @@ struct BattleContext {
     int32_t tutorialStep = 36;
     int32_t stateReborn = 1;
     bool bearerToken = false;
-};
-
-// The analytics manager as the battle sees it: each event asked for is noted, in order.
-class RecordingAnalytics : public platform::Behaviour, public OrvaneLib::IAnalyticsManager {
-public:
-    platform::Task<bool> InitAsync() override;
-    platform::Task<void> LogEventAsync(std::string eventName,
-                                       std::vector<OrvaneLib::AnalyticsLogParam> paramList) override;
-    std::function<void(std::string)> onEvent;
 };
 
 // The platform leaderboard: each score submitted is noted.
@@ -123,7 +116,7 @@ public:
     CtrPlayer* player();
     MgrEnermy* enemies();
 
-    const std::vector<std::string>& log() const { return log_; }
+    const std::vector<std::string>& log() const { return log_->lines(); }
     // The lines containing the text.
     std::vector<std::string> Lines(const std::string& text) const;
     // Notes a line at the current frame.
@@ -151,18 +144,11 @@ private:
     BattleContext context_;
     TempDir dataDir_;
     std::unique_ptr<platform::Engine> engine_;
-    std::multimap<std::int64_t, std::pair<std::string, std::function<void()>>> script_;
-    std::vector<std::string> log_;
-    std::vector<platform::Subscription> links_;
+    std::unique_ptr<FrameLog> log_;
     // What was last seen, to log changes.
     float timeScale_ = 1.f;
-    std::size_t soundsSeen_ = 0;
     std::size_t upperCallsSeen_ = 0;
     float weaponPose_ = 0.f;
-    bool loadingSeen_ = false;
-    bool loadScreenSeen_ = false;
-    std::string bottomToast_;
-    std::string middleToast_;
     // The manager's list at the last frame, to log each placement once ("place t=… id=… side=… level=…").
     std::vector<const void*> enemiesSeen_;
     // Attacks begun per pooled enemy, counted afresh for each pool.

@@ -1,0 +1,7 @@
+#include "title_lobby/title/NativeReviewRequest.h"
+
+#include "title_lobby/title/TitlePages.h"
+
+void NativeReviewRequest::RequestReview() {
+    TitlePages::OpenStorePage();
+}
