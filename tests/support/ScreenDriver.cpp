@@ -28,6 +28,7 @@
 #include "title_lobby/title/StartScene.h"
 #include "tools/fake_server/FakeAccountBook.h"
 #include "tools/fake_server/FakeAccountRoutes.h"
+#include "tools/fake_server/FakeBundleStoreRoute.h"
 #include "tools/fake_server/FakeMailBox.h"
 #include "tools/fake_server/FakeMailRoutes.h"
 #include "tools/fake_server/FakeTimestampRoute.h"
@@ -89,6 +90,9 @@ ScreenDriver::ScreenDriver(ScreenOptions options, std::unique_ptr<platform::Rand
     fake::AddTimestampRoute(server_.routes(), [] { return kServerNow; });
     fake::AddMailRoutes(server_.routes(), std::make_shared<fake::FakeMailBox>([] { return kServerNow; }));
     userData_.AddTo(server_.routes());
+    if (!options.bundleStore.empty()) {
+        fake::AddBundleStoreRoute(server_.routes(), "/bundle-store", options.bundleStore);
+    }
     ShipSettings(options);
 
     StartScene::Register(engine_->sceneRegistry());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,8 +28,10 @@ struct ScreenOptions {
     // The account manager is a ScriptedAccount (the test scripts the login); otherwise the real one signs
     // in against the fake server.
     bool scriptedAccount = true;
-    // The remote-asset manager starts against the fake server's (empty) bundle store.
+    // The remote-asset manager starts against the fake server's bundle store, which serves this folder
+    // (the app's remote folder is "0.1.0/bundles/0/live" in it); none: the store answers 404.
     bool remoteAssets = false;
+    std::filesystem::path bundleStore;
     std::uint32_t seed = 1;
 };
 

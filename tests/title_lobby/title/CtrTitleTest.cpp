@@ -9,6 +9,7 @@
 
 #include "framework/Managers.h"
 #include "framework/interfaces/IMailManager.h"
+#include "framework/interfaces/IRemoteAssetManager.h"
 #include "game_state/loading/LocalizedLoadingText.h"
 #include "game_state/network/MgrNetwork.h"
 #include "game_state/records/PlayerInfo.h"
@@ -21,6 +22,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "tests/support/BundleSource.h"
+#include "tests/support/TempDir.h"
 #include "tests/title_lobby/CountingBadges.h"
 #include "tests/title_lobby/title/CtrTitleFixture.h"
 #include "title_lobby/mail/MailService.h"
@@ -34,6 +37,20 @@ std::size_t UserDataGets(ScreenDriver& driver) {
         gets += request.method == "GET" && request.path == "/api/user-data" ? 1 : 0;
     }
     return gets;
+}
+
+// Which of the texts the log's lines hold, in the log's order (each line counted once).
+std::vector<std::string> Steps(const ScreenDriver& driver, const std::vector<std::string>& texts) {
+    std::vector<std::string> steps;
+    for (const std::string& line : driver.log()) {
+        for (const std::string& text : texts) {
+            if (line.find(text) != std::string::npos) {
+                steps.push_back(text);
+                break;
+            }
+        }
+    }
+    return steps;
 }
 
 class CtrTitleTest : public CtrTitleFixture {
@@ -91,6 +108,11 @@ TEST_F(CtrTitleTest, TheLoginIsAwaitedAndWithoutATokenTheTitleGoesOnWithTheDevic
     ChangeUnclaimedCount();
     EXPECT_EQ(badges.menus, 0);
     EXPECT_EQ(driver().Lines("sound title_btn_start").size(), 1u);
+    // The observable steps in their order, through the start step's fade to the story intro.
+    EXPECT_EQ(Steps(driver(), {"[Mode] LiveMode", "account login Guest", "HasBearerToken=false",
+                               "title_btn_start", "load begins", "scene Synopsis"}),
+              (std::vector<std::string>{"[Mode] LiveMode", "account login Guest", "HasBearerToken=false",
+                                        "title_btn_start", "load begins", "scene Synopsis"}));
 }
 
 TEST_F(CtrTitleTest, WithATokenTheServerLoadIsAwaitedAndTheMailServiceStartsOnce) {
@@ -229,8 +251,12 @@ TEST_F(CtrTitleTest, ThePrivacyOkDoesNothingUntilTheBoxIsTicked) {
     EXPECT_TRUE(title()->_isStartClick);
     EXPECT_EQ(driver().engine().preferences().GetInt("CheckGDPR"), 1);
 
-    // Shown again, it starts unticked.
+    // Shown again, it starts unticked; its link opens the privacy page.
     panel.SetActive(true);
+    EXPECT_TRUE(driver().Press("Canvas_Title/PanelGDPRInfo/btnLink"));
+    const auto& opened = driver().engine().System<platform::UrlOpener>().opened();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.entries()[0].url, "https://campz.example/privacy");
     EXPECT_FALSE(panel.FindChild("btnCheck/objCheck")->activeSelf());
     EXPECT_FALSE(driver().Press("Canvas_Title/PanelGDPRInfo/btnOK"));
 }
@@ -264,6 +290,63 @@ TEST_F(CtrTitleTest, WithoutRemoteAssetsThePreparationEndsLoadedAndTheBarHides30
     EXPECT_NEAR(driver().frame() - done, 18, 1);
     EXPECT_EQ(Caption(), "");
     EXPECT_TRUE(SoundManager::Instance()->IsSoundPreloaded());
+}
+
+class CtrTitleRemoteAssetsTest : public CtrTitleTest {
+protected:
+    // The title held at its login, the remote-asset manager started against the store.
+    void OpenWithStore() {
+        ScreenOptions options;
+        options.remoteAssets = true;
+        options.bundleStore = store.path();
+        Restart(options);
+        account().holdLogin = true;
+        OpenTitle();
+        // The framework's start is through once the title signs in.
+        ASSERT_TRUE(driver().RunUntilLogged("account login"));
+    }
+    std::vector<std::string> Prepare() {
+        std::vector<std::string> captions;
+        const platform::Task<void> preparation = title()->_InitRemoteAssetsAndPreloadSounds();
+        EXPECT_TRUE(driver().RunUntil([&] {
+            const std::string now = Caption();
+            if (!now.empty() && (captions.empty() || captions.back() != now)) {
+                captions.push_back(now);
+            }
+            return preparation.IsCompleted();
+        }));
+        return captions;
+    }
+
+    TempDir store;
+};
+
+TEST_F(CtrTitleRemoteAssetsTest, AnAvailableStoreShowsTheDownloadOnTheBarBeforeTheSounds) {
+    BundleSource().Pack(store.path() / "0.1.0" / "bundles" / "0" / "live");
+    OpenWithStore();
+    ASSERT_TRUE(OrvaneLib::Managers::RemoteAssets()->IsAvailable());
+    const std::vector<std::string> captions = Prepare();
+    ASSERT_GE(captions.size(), 3u);
+    EXPECT_EQ(captions.front(), "번들 확인 중...");
+    EXPECT_EQ(captions[1].rfind("다운로드 중...", 0), 0u) << captions[1];
+    EXPECT_EQ(captions.back(), "로드 완료!");
+    EXPECT_TRUE(OrvaneLib::Managers::RemoteAssets()->IsDownloadCompleted());
+    EXPECT_EQ(Caption(), "");
+}
+
+// An empty store: its catalog is missing, so the check fails; the preparation goes on to the sounds.
+TEST_F(CtrTitleRemoteAssetsTest, AFailingStoreCheckStillEndsLoaded) {
+    OpenWithStore();
+    const std::vector<std::string> captions = Prepare();
+    ASSERT_FALSE(captions.empty());
+    EXPECT_EQ(captions.front(), "번들 확인 중...");
+    EXPECT_EQ(captions.back(), "로드 완료!");
+    for (const std::string& caption : captions) {
+        EXPECT_EQ(caption.find("다운로드 중"), std::string::npos) << caption;
+    }
+    EXPECT_FALSE(OrvaneLib::Managers::RemoteAssets()->IsDownloadCompleted());
+    EXPECT_TRUE(SoundManager::Instance()->IsSoundPreloaded());
+    EXPECT_EQ(Caption(), "");
 }
 
 // The login's answer is not looked at: only the token decides the way on.
