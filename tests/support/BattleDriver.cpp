@@ -17,6 +17,8 @@
 #include "battle/player/CtrPlayer.h"
 #include "battle/player/CtrPlayerAttack.h"
 #include "battle/pool/PoolingSystem.h"
+#include "battle/result/ItemBox.h"
+#include "battle/result/ResultScenes.h"
 #include "battle/scenes/BattleScenes.h"
 #include "framework/Managers.h"
 #include "framework/account/AccountManager.h"
@@ -66,6 +68,37 @@ std::string TextOf(const platform::Ref<platform::Text>& label) {
     return label.alive() && label->gameObject().activeInHierarchy() ? label->text() : std::string();
 }
 
+// World's stocks that the battle and the result screens pay into, and the survivor's infection.
+std::vector<std::pair<const char*, std::int32_t>> Stocks(const World& w) {
+    const PlayerInfo* survivor = w.currentPlayerInfo.get();
+    const MgrTime* time = MgrTime::Instance();
+    return {{"exp", w.Exp()},
+            {"bullet", w.CountBullet()},
+            {"cap", w.CountCap()},
+            {"food", w.CountFood()},
+            {"water", w.CountWater()},
+            {"wood", w.CountWood()},
+            {"fuel", w.CountFuel()},
+            {"parts", w.CountParts()},
+            {"serum", w.CountSerum()},
+            {"fence", w.CountFence()},
+            {"armor", w.CountArmor()},
+            {"bomb", w.CountBomb()},
+            {"knife", w.CountKnife()},
+            {"can", w.CountCan()},
+            {"compensator", w.CountCompensator()},
+            {"magazine", w.CountMagazine()},
+            {"scope", w.CountScope()},
+            {"grip", w.CountGrip()},
+            {"battleBook", w.CountBattleBook()},
+            {"upgradeItem01", w.CountUpgradeItem01()},
+            {"upgradeItem02", w.CountUpgradeItem02()},
+            {"upgradeItem03", w.CountUpgradeItem03()},
+            {"vip", w.PointVip()},
+            {"expBuff", time != nullptr && time->startTime_exp_buff.has_value() ? 1 : 0},
+            {"infected", survivor != nullptr ? survivor->stateSerum : 0}};
+}
+
 // One of each slotted battle item in stock.
 void StockItems(World& w, const std::array<int32_t, 3>& slots) {
     using Setter = void (World::*)(int32_t);
@@ -100,16 +133,23 @@ BattleDriver::BattleDriver(BattleContext context, std::unique_ptr<platform::Rand
       engine_(std::make_unique<platform::Engine>(ManualEngineConfig(dataDir_.path()))) {
     engine_->random(std::move(random));
     BattleScenes::Register(*engine_);
+    if (context_.resultScreens) {
+        ResultScenes::Register(*engine_);
+    }
     for (const char* stand_in : {"Result Search", "Lobby Main", "Lobby Arcade"}) {
-        engine_->sceneRegistry().Register(stand_in, [](platform::Scene&) {});
+        if (!context_.resultScreens || stand_in != ResultScenes::kResultScene) {
+            engine_->sceneRegistry().Register(stand_in, [](platform::Scene&) {});
+        }
     }
     log_ = std::make_unique<FrameLog>(*engine_, [this] { return WorldCounters(); });
     // The time-out panel is the result screens' own; a run notes its request before the panel acts.
-    if (const platform::TemplateRegistry::Factory* panel = engine_->templates().Find(CtrGame::kTimeOutPanel)) {
-        engine_->templates().Register(CtrGame::kTimeOutPanel, [this, real = *panel](platform::GameObject& root) {
-            Note("panel time-out | " + WorldCounters());
-            real(root);
-        });
+    if (const platform::TemplateRegistry::Factory* panel =
+            engine_->templates().Find(CtrGame::kTimeOutPanel)) {
+        engine_->templates().Register(CtrGame::kTimeOutPanel,
+                                      [this, real = *panel](platform::GameObject& root) {
+                                          Note("panel time-out | " + WorldCounters());
+                                          real(root);
+                                      });
     }
     SetUpGameState();
 }
@@ -171,6 +211,10 @@ void BattleDriver::SetUpGameState() {
     RecordingLeaderboard& leaderboard = services.AddComponent<RecordingLeaderboard>();
     leaderboard.onScore = [this](std::string score) { Note("leaderboard " + score); };
     managers._leaderboard.Set(leaderboard);
+    if (context_.resultScreens) {
+        ads_ = &services.AddComponent<ScriptedAds>();
+        managers._ads.Set(*ads_);
+    }
     OrvaneLib::AccountManager& account = *OrvaneLib::AccountManager::Instance();
     account.UpdateCredentials(std::nullopt, context_.bearerToken ? "token" : "", std::nullopt);
     managers._account.Set(account);
@@ -435,6 +479,66 @@ std::string BattleDriver::WorldCounters() {
                        w.groupInfo.arcadeBestScore, w.arcadeInfo.countPlay);
 }
 
+bool BattleDriver::Press(const std::string& path) {
+    const std::size_t slash = path.find('/');
+    platform::GameObject* object = platform::GameObject::Find(path.substr(0, slash));
+    if (object != nullptr && slash != std::string::npos) {
+        object = object->FindChild(path.substr(slash + 1));
+    }
+    if (object == nullptr || !object->activeInHierarchy()) {
+        return false;
+    }
+    platform::Button* button = object->GetComponent<platform::Button>();
+    const platform::GameObject* above = object->parent();
+    const ItemBox* box = above != nullptr ? above->GetComponent<ItemBox>() : nullptr;
+    const std::string shown =
+        box != nullptr ? fmt::format(" | item={} count={}", box->itemID, box->itemCount) : "";
+    if (button == nullptr || !button->Press()) {
+        return false;
+    }
+    Note("press " + path + shown);
+    return true;
+}
+
+bool BattleDriver::PressWhenReady(const std::string& path, int maxFrames) {
+    for (int i = 0; i <= maxFrames; ++i) {
+        if (Press(path)) {
+            Run(kSettleFrames);
+            return true;
+        }
+        Step();
+    }
+    return false;
+}
+
+void BattleDriver::AnswerAdverts(std::vector<bool> answers) {
+    advertAnswers_ = std::move(answers);
+}
+
+void BattleDriver::ObserveAdverts() {
+    if (ads_ == nullptr || ads_->shows <= advertsAnswered_ || !ads_->answer ||
+        advertsAnswered_ >= static_cast<int>(advertAnswers_.size())) {
+        return;
+    }
+    const bool earned = advertAnswers_[static_cast<std::size_t>(advertsAnswered_++)];
+    Note(earned ? "advert earned" : "advert not earned");
+    ads_->answer->TrySetResult(earned);
+}
+
+void BattleDriver::ObservePayments() {
+    std::vector<std::pair<const char*, std::int32_t>> now = Stocks(world());
+    std::string paid;
+    for (std::size_t i = 0; i < now.size() && i < stocksSeen_.size(); ++i) {
+        if (now[i].second != stocksSeen_[i].second) {
+            paid += fmt::format(" {}{:+}", now[i].first, now[i].second - stocksSeen_[i].second);
+        }
+    }
+    if (!paid.empty()) {
+        Note("pays" + paid);
+    }
+    stocksSeen_ = std::move(now);
+}
+
 bool BattleDriver::KillEnemy(std::size_t n) {
     MgrEnermy* manager = enemies();
     if (manager == nullptr) {
@@ -601,6 +705,10 @@ void BattleDriver::Observe() {
     log_->ObserveSounds();
     ObserveShots();
     log_->ObserveLoadingAndToasts([this] { return WorldCounters(); });
+    if (context_.resultScreens) {
+        ObservePayments();
+        ObserveAdverts();
+    }
 }
 
 // A shot is the upper body's "Attack" going on while the weapon, not the knife, is in hand.

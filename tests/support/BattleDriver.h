@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/interfaces/AnalyticsLogParam.h"
@@ -21,6 +22,7 @@
 #include "platform/scene/Behaviour.h"
 #include "tests/support/FrameLog.h"
 #include "tests/support/RecordingAnalytics.h"
+#include "tests/support/ScriptedAds.h"
 #include "tests/support/TempDir.h"
 
 class CountDown;
@@ -59,6 +61,9 @@ struct BattleContext {
     int32_t tutorialStep = 36;
     int32_t stateReborn = 1;
     bool bearerToken = false;
+    // The real result scene "Result Search", its adverts answered by a scripted advert manager, instead
+    // of the stand-in; the lobbies stay stand-ins.
+    bool resultScreens = false;
 };
 
 // The platform leaderboard: each score submitted is noted.
@@ -79,7 +84,9 @@ public:
 // (game time, bullets left in the magazine, bullet mode), each attack an enemy begins ("attack t=… id=…
 // kind=…"), each hit the survivor takes ("survivor hit t=… health=…", or "survivor knife t=… left=…"
 // when the knife takes it), and any pooled copy other than an enemy still active kPooledLifetime of game
-// time after it was taken ("pooled copy left active …").
+// time after it was taken ("pooled copy left active …"). With the result screens also the presses of their
+// buttons, the advert answers and, after each frame that changed them, World's stocks as paid ("pays
+// exp+12 cap+3 bullet-5").
 class BattleDriver {
 public:
     BattleDriver(BattleContext context, std::uint32_t seed);
@@ -150,6 +157,18 @@ public:
     bool KillEnemy(std::size_t n);
     // Kills every living enemy of the list; the number killed.
     int KillAllEnemies();
+    // The result screens' buttons: presses the button at the path (its first name found among the active
+    // objects, the rest below it), noted "press <path>" with the item and amount when it opens a box;
+    // false when no such button is on show or it takes no press.
+    bool Press(const std::string& path);
+    // Steps until the press is taken, then kSettleFrames more so that what it pays (an advert's reward
+    // too) is logged before the next press; false when it was not taken within the limit.
+    static constexpr int kSettleFrames = 3;
+    bool PressWhenReady(const std::string& path, int maxFrames = 10 * 60);
+    // The rewarded adverts' answers in order, each given after the frame its show was asked in ("advert
+    // earned" or "advert not earned"); a show beyond them waits.
+    void AnswerAdverts(std::vector<bool> answers);
+
     // Stops the enemy manager's placing and timed calls, returns every placed enemy to the pool and gives the
     // survivor 100 health, so that scripted draws and long runs meet no enemy.
     void QuietBattle();
@@ -169,6 +188,8 @@ private:
     void ObserveShots();
     void ObservePooledLifetimes();
     void ObserveBanners();
+    void ObservePayments();
+    void ObserveAdverts();
 
     BattleContext context_;
     TempDir dataDir_;
@@ -199,6 +220,12 @@ private:
     bool botFiring_ = false;
     bool botAtGate_ = false;
     std::int32_t botHealth_ = 0;
+    // The result screens' advert manager, its answers still to give and the shows answered.
+    ScriptedAds* ads_ = nullptr;
+    std::vector<bool> advertAnswers_;
+    int advertsAnswered_ = 0;
+    // World's stocks after the last frame, to log what each frame paid.
+    std::vector<std::pair<const char*, std::int32_t>> stocksSeen_;
 };
 
 // A battle whose random draws the test scripts; the engine owns the source.

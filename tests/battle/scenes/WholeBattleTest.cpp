@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -121,21 +122,27 @@ TEST(WholeBattle, ASearchBattleClearedByTheBotBooksEveryKillShowsTheBannerAndPas
               "scene Result Search | day=11 kills=20 total=20 exp=0 victory=true best=100 plays=0");
 }
 
-TEST(WholeBattle, AStageBattleRunsItsThreeWavesThroughTheGateAndRecordsTheStage) {
+// The first stage of map 1 fought by the bot behind armour that outlasts its three waves.
+Scenario StageBattle() {
     Scenario stage;
     stage.context.mode = BattleMode_Type::StageMode;
     stage.context.playerID = kZeta;
     stage.context.itemSlots = {kArmour, -1, -1};
     stage.context.levelArmor = 80;
     stage.script = RollWeapon;
+    stage.end = "scene Result Search";
+    stage.maxFrames = 400 * kSecond;
+    return stage;
+}
+
+TEST(WholeBattle, AStageBattleRunsItsThreeWavesThroughTheGateAndRecordsTheStage) {
+    Scenario stage = StageBattle();
     stage.finish = [](BattleDriver& driver) {
         const MapItemInfo& map = *MgrData::Instance()->mapInfo;
         driver.Note(fmt::format("record stars={} clear={} next={} bullets={}",
                                 map.listStageInfo_Easy[0].countStar, map.listStageInfo_Easy[0].stateClear,
                                 map.listStageInfo_Easy[1].stateClear, driver.world().CountBullet()));
     };
-    stage.end = "scene Result Search";
-    stage.maxFrames = 400 * kSecond;
     const Outcome run = PlayChecked(stage);
     EXPECT_EQ(run.Lines("bot gate").size(), 2u);
     EXPECT_EQ(run.Lines("place t=").size(), 75u) << "20, 25 and 30";
@@ -234,6 +241,109 @@ TEST(WholeBattle, ASearchBattleTimedOutAsksForThePanelAtTimeScaleZeroAndBooksNot
     EXPECT_TRUE(run.Lines("analytics stage_clear").empty());
     EXPECT_TRUE(run.Lines("scene Result").empty());
     EXPECT_TRUE(run.Lines("load begins").empty());
+}
+
+// The first stock change at or after the line, or "" when none follows before the next press.
+std::string PaidAfter(const Outcome& run, std::size_t line) {
+    for (std::size_t i = line + 1; i < run.log.size(); ++i) {
+        const std::string text = run.log[i].substr(6);
+        if (text.rfind("press ", 0) == 0) {
+            break;
+        }
+        if (text.rfind("pays ", 0) == 0) {
+            return text;
+        }
+    }
+    return {};
+}
+
+// Each box opened pays into World what it shows (its amount; five special bullets when bought); the
+// number of boxes opened.
+std::size_t ExpectBoxesPayWhatTheyShow(const Outcome& run, const std::string& boughtBox) {
+    std::size_t boxes = 0;
+    for (std::size_t i = 0; i < run.log.size(); ++i) {
+        const std::string& line = run.log[i];
+        const std::size_t count = line.find(" count=");
+        if (line.find("press ItemBox_") == std::string::npos || count == std::string::npos) {
+            continue;
+        }
+        ++boxes;
+        const std::string paid = PaidAfter(run, i);
+        EXPECT_NE(paid.find("+" + line.substr(count + 7)), std::string::npos) << line << " then " << paid;
+        EXPECT_EQ(paid.find("bullet-5") != std::string::npos,
+                  line.find("press " + boughtBox + " ") != std::string::npos)
+            << line << " then " << paid;
+    }
+    return boxes;
+}
+
+// A run that goes on from the result scene into the lobby: the presses in order, each taken once it is
+// offered, then the lobby scene.
+std::function<void(BattleDriver&)> Presses(std::vector<std::string> paths) {
+    return [paths = std::move(paths)](BattleDriver& driver) {
+        for (const std::string& path : paths) {
+            if (!driver.PressWhenReady(path)) {
+                driver.Note("not pressed " + path);
+            }
+        }
+        driver.RunUntilLogged("scene Lobby Main", 20 * kSecond);
+    };
+}
+
+TEST(WholeBattle, AWonSearchBattleOpensItsBoxesWatchesTheAdvertsTakesTheGiftAndGoesHomeThroughTheUpkeep) {
+    Scenario won;
+    won.context.playerID = kZeta;
+    won.context.itemSlots = {kArmour, -1, -1};
+    won.context.levelArmor = 20;
+    won.context.resultScreens = true;
+    won.script = [](BattleDriver& driver) {
+        RollWeapon(driver);
+        driver.AnswerAdverts({true, true});
+    };
+    won.end = "scene Result Search";
+    // One free box, the advert's two boxes, the gift for an advert, the other free boxes, one bought box.
+    won.finish = Presses({"ItemBox_0/Box", "Button_Ad_Gift", "Button_Ad_GiftItem", "ItemBox_1/Box",
+                          "ItemBox_2/Box", "ItemBox_3/Box", "ItemBox_4/Box", "ItemBox_5/Box", "Button_Home"});
+    const Outcome run = PlayChecked(won);
+    EXPECT_TRUE(run.Lines("not pressed").empty());
+    EXPECT_EQ(run.Lines("advert earned").size(), 2u);
+    EXPECT_EQ(ExpectBoxesPayWhatTheyShow(run, "ItemBox_5/Box"), 6u);
+    // The screen pays the battle's experience as it opens.
+    const std::vector<std::string> scene = run.Lines("scene Result Search");
+    ASSERT_EQ(scene.size(), 1u);
+    const auto at = std::find(run.log.begin(), run.log.end(), scene[0]);
+    EXPECT_NE(PaidAfter(run, static_cast<std::size_t>(at - run.log.begin())).find("exp+"), std::string::npos);
+    // The gift pays something once its advert is watched, and the second advert counts a VIP point.
+    const std::vector<std::string> gift = run.Lines("press Button_Ad_GiftItem");
+    ASSERT_EQ(gift.size(), 1u);
+    const auto giftAt = std::find(run.log.begin(), run.log.end(), gift[0]);
+    EXPECT_NE(PaidAfter(run, static_cast<std::size_t>(giftAt - run.log.begin())), "");
+    EXPECT_EQ(run.Lines("scene Lobby Main").size(), 1u);
+}
+
+TEST(WholeBattle, ALostSearchBattleInfectsTheSurvivorAndGoesHomeFromTheFailurePanelStillInfected) {
+    Scenario lost;
+    lost.context.resultScreens = true;
+    lost.end = "scene Result Search";
+    lost.finish = Presses({"ObjFailMode/Button_Home"});
+    const Outcome run = PlayChecked(lost);
+    EXPECT_TRUE(run.Lines("not pressed").empty());
+    EXPECT_EQ(run.Lines("infected+1").size(), 1u);
+    EXPECT_TRUE(run.Lines("infected-1").empty());
+    EXPECT_TRUE(run.Lines("press ItemBox").empty());
+    EXPECT_EQ(run.Lines("scene Lobby Main").size(), 1u);
+}
+
+TEST(WholeBattle, AStageBattleEndToEndPaysItsFirstClearAndItsBoxAndArrivesInTheLobby) {
+    Scenario stage = StageBattle();
+    stage.context.resultScreens = true;
+    // The one free box, then a bought one.
+    stage.finish = Presses({"ItemBox_0/Box", "ItemBox_1/Box", "Button_Home"});
+    const Outcome run = PlayChecked(stage);
+    EXPECT_TRUE(run.Lines("not pressed").empty());
+    EXPECT_EQ(run.Lines("bullet+30").size(), 1u) << "the first clear's special bullets";
+    EXPECT_EQ(ExpectBoxesPayWhatTheyShow(run, "ItemBox_1/Box"), 2u);
+    EXPECT_EQ(run.Lines("scene Lobby Main").size(), 1u);
 }
 
 }  // namespace
