@@ -64,10 +64,6 @@ float AimHeight(const CtrPlayer& survivor, const CtrEnermy& enemy) {
 // The element of each HUD set that switches the bullets.
 constexpr std::size_t kSwitchButtonOfHud = 1;
 
-std::string TextOf(const platform::Ref<platform::Text>& label) {
-    return label.alive() && label->gameObject().activeInHierarchy() ? label->text() : std::string();
-}
-
 // World's stocks that the battle and the result screens pay into, and the survivor's infection.
 std::vector<std::pair<const char*, std::int32_t>> Stocks(const World& w) {
     const PlayerInfo* survivor = w.currentPlayerInfo.get();
