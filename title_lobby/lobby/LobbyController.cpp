@@ -48,6 +48,24 @@ LobbyController* LobbyController::Instance() {
     return dynamic_cast<LobbyController*>(ILobbyController::slot.get());
 }
 
+// ---- wiring -------------------------------------------------------------------------------------------
+
+void LobbyController::ReportMissing(std::string_view name) {
+    if (missingReported_.insert(std::string(name)).second) {
+        platform::Log::Error("[LobbyController] " + std::string(name) +
+                             " is not wired; its call does nothing");
+    }
+}
+
+template <class Reference>
+auto LobbyController::Wired(const Reference& reference, std::string_view name) -> decltype(reference.get()) {
+    auto* live = reference.get();
+    if (live == nullptr) {
+        ReportMissing(name);
+    }
+    return live;
+}
+
 void LobbyController::Awake() {
     ILobbyController::slot.Fill(*this);
     World::Instance()->bStart = true;
@@ -524,31 +542,4 @@ platform::Routine LobbyController::NetworkWarningCo() {
     if (platform::GameObject* live = shown.get()) {
         platform::Object::Destroy(*live);
     }
-}
-
-// ---- wiring -------------------------------------------------------------------------------------------
-
-void LobbyController::ReportMissing(std::string_view name) {
-    if (missingReported_.insert(std::string(name)).second) {
-        platform::Log::Error("[LobbyController] " + std::string(name) +
-                             " is not wired; its call does nothing");
-    }
-}
-
-template <class T>
-T* LobbyController::Wired(const platform::Ref<T>& reference, std::string_view name) {
-    T* live = reference.get();
-    if (live == nullptr) {
-        ReportMissing(name);
-    }
-    return live;
-}
-
-template <class T>
-T* LobbyController::Wired(const OrvaneLib::ManagerRef<T>& reference, std::string_view name) {
-    T* live = reference.get();
-    if (live == nullptr) {
-        ReportMissing(name);
-    }
-    return live;
 }

@@ -140,11 +140,9 @@ private:
     void CreateLobbyPanel(std::string_view key);
     void RefreshHud();
     void ShowMenus(bool shown);
-    // The reference's object, or null after logging its absence once.
-    template <class T>
-    T* Wired(const platform::Ref<T>& reference, std::string_view name);
-    template <class T>
-    T* Wired(const OrvaneLib::ManagerRef<T>& reference, std::string_view name);
+    // The reference's object (a Ref or a ManagerRef), or null after logging its absence once.
+    template <class Reference>
+    auto Wired(const Reference& reference, std::string_view name) -> decltype(reference.get());
     void ReportMissing(std::string_view name);
 
     std::set<std::string, std::less<>> missingReported_;

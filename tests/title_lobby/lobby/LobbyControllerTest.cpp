@@ -345,5 +345,22 @@ TEST_F(LobbyControllerTest, TheSpinnerEndsItselfAfterTenSecondsAndOfflineTheWarn
     EXPECT_EQ(answer, true);
 }
 
+TEST_F(LobbyControllerTest, TheGiftBoxButtonHandsOverOnlineAndWarnsOffline) {
+    OpenLobby();
+    RecordingGiftBoxOpener& opener =
+        platform::GameObject::Create("gift box").AddComponent<RecordingGiftBoxOpener>();
+    lobby().CheckWifi_GiftBox();
+    EXPECT_EQ(opener.opens, 1);
+    // The opener ends the spinner when its reply is in.
+    EXPECT_TRUE(lobby().loadingProcess->gameObject().activeSelf());
+    lobby().SetLoading(false);
+
+    driver().engine().application().internetReachability(platform::NetworkReachability::NotReachable);
+    lobby().CheckWifi_GiftBox();
+    EXPECT_EQ(opener.opens, 1);
+    EXPECT_FALSE(lobby().loadingProcess->gameObject().activeSelf());
+    EXPECT_EQ(CountChildren(*lobby().canvasPanels, LobbyController::kNetworkWarning), 1);
+}
+
 }  // namespace
 }  // namespace campz::test

@@ -6,6 +6,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "title_lobby/lobby/IGiftBoxOpener.h"
 #include "title_lobby/lobby/ILobbyBadges.h"
 #include "title_lobby/lobby/ILobbySwipeMap.h"
 #include "title_lobby/lobby/ILobbyTutorialLink.h"
@@ -59,6 +60,16 @@ public:
     void MoveLeft() override { calls.push_back("MoveLeft"); }
 
     std::vector<std::string> calls;
+};
+
+class RecordingGiftBoxOpener : public platform::Behaviour, public IGiftBoxOpener {
+public:
+    void OpenGiftBox() override { ++opens; }
+
+    int opens = 0;
+
+protected:
+    void Awake() override { IGiftBoxOpener::slot.Fill(*this); }
 };
 
 class RecordingSpin : public platform::Behaviour, public IPanelSpin {

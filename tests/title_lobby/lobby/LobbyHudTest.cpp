@@ -110,6 +110,11 @@ TEST_F(LobbyHudTest, TheDaysLeftShowTheirTermNumberAndColourAtEachEdgeOfTheirBan
         EXPECT_FLOAT_EQ(colour.a, row.colour.a);
         // The food keeps its own count.
         EXPECT_EQ(TermOf(survival().textFoodLeft).parameter("leftday"), std::optional<std::string>("2"));
+        // Nothing switches the warning marks, short of water or not.
+        for (const auto* mark : {&survival().objWarningMarkWater, &survival().objWarningMarkFood,
+                                 &survival().objWarningMarkPalyer, &survival().objWarningMarkWall}) {
+            EXPECT_FALSE((*mark)->activeSelf());
+        }
     }
 }
 
