@@ -239,6 +239,19 @@ TEST_F(LobbyMapImageTest, AConstructionThatIsOverCompletesThroughTheTimersAndNon
     EXPECT_EQ(world().LevelWaterInven(), 6);
 }
 
+TEST_F(LobbyMapImageTest, AConstructionStartedByTheTimersCountsDownOnTheMapAndEndsWithItsToast) {
+    world().LevelWell(1);
+    time().StartBuilding03(1);
+    LobbyBuilding_TimeInfo& timer = *map().ctrTimer_Well;
+    EXPECT_TRUE(timer.objTimer->activeSelf());
+    EXPECT_DOUBLE_EQ(timer.totalSec, MgrTime::GetTotalTime_Building03(1));
+    driver().Run(static_cast<int>(timer.totalSec * 60.0) + 30);
+    EXPECT_FALSE(timer.objTimer->activeSelf());
+    EXPECT_EQ(world().LevelWell(), 2);
+    EXPECT_EQ(SpriteOf(map().ctrBuilding_Well), "water_2");
+    EXPECT_EQ(driver().Lines("toast bottom 우물이 업그레이드 되었습니다.").size(), 1u);
+}
+
 TEST_F(LobbyMapImageTest, ALanguageChangeRebuildsTheCountdownsTextAtOnce) {
     LobbyBuilding_TimeInfo& timer = WaterTankEndingIn(7200.5);
     driver().Step();
