@@ -88,8 +88,9 @@ public:
     // Saved state of today's daily missions.
     std::vector<MissionProcessInfo> listDailyMissionInfo;
 
-private:
     // The day's counter of a kind now; 0 for an unknown kind or without a World.
     static int32_t DailyCounter(int32_t kind);
+
+private:
     static void ShowNotice(std::string term, int32_t value);
 };

@@ -14,12 +14,14 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "title_lobby/lobby/LobbyBadgesLayout.h"
 #include "title_lobby/lobby/LobbyController.h"
 #include "title_lobby/lobby/MgrPopupObject.h"
 #include "title_lobby/lobby/hud/LobbyMain_GroupInfo.h"
 #include "title_lobby/lobby/hud/LobbyMain_ResourceInfo.h"
 #include "title_lobby/lobby/hud/LobbyMain_SurvivalInfo.h"
 #include "title_lobby/lobby/hud/PanelSurvivorGroup.h"
+#include "title_lobby/lobby/map/LobbyMapLayout.h"
 #include "title_lobby/neighbours/NeighbourStandIns.h"
 #include "title_lobby/neighbours/PanelMission.h"
 #include "title_lobby/neighbours/PanelSearch.h"
@@ -255,4 +257,7 @@ void LobbyMainScene::BuildLobbyMain(platform::Scene& /*scene*/) {
     platform::GameObject& panels = L::Canvas("Canvas_Panels", kPanelsSortingOrder).gameObject();
     lobby.canvasPanels = panels;
     BuildPanels(panels, lobby, popups);
+
+    platform::GameObject& map = LobbyMapLayout::Build(lobby);
+    LobbyBadgesLayout::Build(lobby, canvas, map);
 }
