@@ -39,8 +39,6 @@ constexpr platform::Vector3 kFormation[RaidScene::kFormationPoints] = {
     {-2.f, 0.f, 0.f},  {-2.f, -1.5f, 0.f},  {-2.f, 1.5f, 0.f},
     {-3.5f, 0.f, 0.f}, {-3.5f, -1.5f, 0.f}, {-3.5f, 1.5f, 0.f}};
 constexpr platform::Vector3 kEnemyPlaces[] = {{5.f, -0.5f, 0.f}, {6.f, 1.f, 0.f}, {7.f, -2.f, 0.f}};
-constexpr float kClickSeconds = 0.2f;
-constexpr float kReloadSoundSeconds = 0.8f;
 constexpr int32_t kCanvasOrder = 10;
 
 std::string MapPiecePath(int index) {
@@ -53,30 +51,16 @@ platform::GameObject& Child(const char* name, platform::GameObject& parent, plat
     return child;
 }
 
-platform::SkeletonAnimation& Skeleton(const char* name, const char* data, platform::GameObject& parent,
-                                      platform::Vector3 local) {
-    platform::GameObject& object = Child(name, parent, local);
-    platform::SkeletonAnimation& skeleton = object.AddComponent<platform::SkeletonAnimation>();
-    skeleton.skeletonDataName = data;
-    object.AddComponent<platform::Animator>().controllerName = data;
-    return skeleton;
-}
-
 // Child 0 the lower body, child 1 the weapon's two sounds, child 2 the upper body with the muzzle.
 void BuildSurvivor(platform::GameObject& root) {
     CtrPlayer_Raid& survivor = root.AddComponent<CtrPlayer_Raid>();
     CtrPlayerAttack_Raid& weapon = root.AddComponent<CtrPlayerAttack_Raid>();
     root.AddComponent<platform::NavAgent2D>();
-    survivor.skeletonLower = Skeleton("Skeleton_Lower", SurvivorContent::kLowerBody, root, {});
-    platform::GameObject& sounds = Child("Sounds", root);
-    Child("EmptyBullet", sounds)
-        .AddComponent<platform::AudioSource>()
-        .clip(platform::AudioClip{"sfx_empty_bullet", kClickSeconds});
-    Child("Reload", sounds)
-        .AddComponent<platform::AudioSource>()
-        .clip(platform::AudioClip{"sfx_reload", kReloadSoundSeconds});
-    platform::SkeletonAnimation& upper =
-        Skeleton("Skeleton_Upper", SurvivorContent::kUpperBody, root, survivor.rightPosition);
+    survivor.skeletonLower =
+        SurvivorContent::BuildSkeleton("Skeleton_Lower", SurvivorContent::kLowerBody, root, {});
+    SurvivorContent::BuildWeaponSounds(root);
+    platform::SkeletonAnimation& upper = SurvivorContent::BuildSkeleton(
+        "Skeleton_Upper", SurvivorContent::kUpperBody, root, survivor.rightPosition);
     survivor.skeletonUpper = upper;
     platform::GameObject& muzzle = Child("PosFire", upper.gameObject(), {0.7f, 0.9f, 0.f});
     weapon.posFire = muzzle;

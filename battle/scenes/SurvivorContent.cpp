@@ -127,15 +127,6 @@ void RegisterAnimations() {
     }
 }
 
-platform::SkeletonAnimation& BuildSkeleton(const char* name, const char* data, platform::GameObject& parent,
-                                           platform::Vector3 local) {
-    platform::GameObject& object = Child(name, parent, local);
-    platform::SkeletonAnimation& skeleton = object.AddComponent<platform::SkeletonAnimation>();
-    skeleton.skeletonDataName = data;
-    object.AddComponent<platform::Animator>().controllerName = data;
-    return skeleton;
-}
-
 void BuildBody(platform::GameObject& root, CtrPlayer& player, CtrPlayerAttack& attack) {
     // Child 0: the reload bar with its fill and label; child 2: the weapon's two sounds.
     platform::GameObject& bar = Inactive("Bar_Reloading", root);
@@ -149,22 +140,16 @@ void BuildBody(platform::GameObject& root, CtrPlayer& player, CtrPlayerAttack& a
     light.transform().localScale({0.7f, 1.f, 1.f});
     player.tfSpotLight = light;
 
-    platform::GameObject& sounds = Child("Sounds", root);
-    Child("EmptyBullet", sounds)
-        .AddComponent<platform::AudioSource>()
-        .clip(platform::AudioClip{"sfx_empty_bullet", kClickSeconds});
-    Child("Reload", sounds)
-        .AddComponent<platform::AudioSource>()
-        .clip(platform::AudioClip{"sfx_reload", kReloadSoundSeconds});
+    SurvivorContent::BuildWeaponSounds(root);
 
     platform::SkeletonAnimation& lower =
-        BuildSkeleton("Skeleton_Lower", SurvivorContent::kLowerBody, root, {});
+        SurvivorContent::BuildSkeleton("Skeleton_Lower", SurvivorContent::kLowerBody, root, {});
     lower.gameObject().GetComponent<platform::Animator>()->BindTrigger("Roll", "Roll");
     CtrPlayerAnim& steps = lower.gameObject().AddComponent<CtrPlayerAnim>();
     steps._CtrPlayer = player;
     steps.audio = lower.gameObject().AddComponent<platform::AudioSource>();
-    platform::SkeletonAnimation& upper =
-        BuildSkeleton("Skeleton_Upper", SurvivorContent::kUpperBody, root, player.rightPosition);
+    platform::SkeletonAnimation& upper = SurvivorContent::BuildSkeleton(
+        "Skeleton_Upper", SurvivorContent::kUpperBody, root, player.rightPosition);
     player.skeletonLower = lower;
     player.skeletonUpper = upper;
 
@@ -444,4 +429,24 @@ void SurvivorContent::BuildRain(platform::GameObject& rainLayer) {
         frame.AddComponent<platform::SpriteRenderer>().sortingOrder(kRainSortingOrder);
         rain.objRains.emplace_back(frame);
     }
+}
+
+platform::SkeletonAnimation& SurvivorContent::BuildSkeleton(const char* name, const char* data,
+                                                            platform::GameObject& parent,
+                                                            platform::Vector3 local) {
+    platform::GameObject& object = Child(name, parent, local);
+    platform::SkeletonAnimation& skeleton = object.AddComponent<platform::SkeletonAnimation>();
+    skeleton.skeletonDataName = data;
+    object.AddComponent<platform::Animator>().controllerName = data;
+    return skeleton;
+}
+
+void SurvivorContent::BuildWeaponSounds(platform::GameObject& root) {
+    platform::GameObject& sounds = Child("Sounds", root);
+    Child("EmptyBullet", sounds)
+        .AddComponent<platform::AudioSource>()
+        .clip(platform::AudioClip{"sfx_empty_bullet", kClickSeconds});
+    Child("Reload", sounds)
+        .AddComponent<platform::AudioSource>()
+        .clip(platform::AudioClip{"sfx_reload", kReloadSoundSeconds});
 }

@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include "platform/math/Vector3.h"
 #include "platform/scene/TemplateRef.h"
 
 class CtrGame;
 
 namespace platform {
 class GameObject;
+class SkeletonAnimation;
 class TemplateRegistry;
 }  // namespace platform
 
@@ -41,4 +43,9 @@ public:
                                                platform::GameObject& cameraRig);
     // The rain layer's three frames and their flip-book.
     static void BuildRain(platform::GameObject& rainLayer);
+    // A skeleton child with its animator, both on one data name (the survivors' two bodies).
+    static platform::SkeletonAnimation& BuildSkeleton(const char* name, const char* data,
+                                                      platform::GameObject& parent, platform::Vector3 local);
+    // The "Sounds" child with the weapon's empty-click and reload sources, which the weapon finds by name.
+    static void BuildWeaponSounds(platform::GameObject& root);
 };
