@@ -3,8 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "camp/manage/CampManageResource.h"
 #include "camp/manage/CtrCampManages.h"
 #include "camp/manage/CtrCampTopbar.h"
+#include "camp/manage/ResourceOverviewLayout.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TemplateRegistry.h"
 #include "platform/ui/Image.h"
@@ -107,6 +109,7 @@ void BuildTabs(platform::GameObject& root, camp::CtrCampManages& panel) {
 
 void CampManageLayout::Register(platform::TemplateRegistry& templates) {
     templates.Register(std::string(camp::CtrCampManages::kTemplate), &BuildPanel);
+    ResourceOverviewLayout::Register(templates);
 }
 
 void CampManageLayout::BuildPanel(platform::GameObject& root) {
@@ -114,6 +117,8 @@ void CampManageLayout::BuildPanel(platform::GameObject& root) {
     camp::CtrCampManages& panel = root.AddComponent<camp::CtrCampManages>();
     BuildTopBar(root, panel);
     BuildTabs(root, panel);
+    CampManageResource& resources = ResourceOverviewLayout::BuildResourcesView(root);
+    ResourceOverviewLayout::BuildSummary(*panel.panels[0], resources);
     // Made hidden: its first showing puts it in its first state.
     root.SetActive(false);
 }

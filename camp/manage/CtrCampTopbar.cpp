@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "camp/manage/PanelText.h"
 #include "camp/manage/WorldMirror.h"
 #include "camp/rules/TopBarMode.h"
 #include "game_state/tutorial/MgrTutorial.h"
@@ -16,9 +17,7 @@ namespace camp {
 namespace {
 
 void Write(const platform::Ref<platform::Text>& text, int32_t value) {
-    if (platform::Text* live = text.get()) {
-        live->text(std::to_string(value));
-    }
+    PanelText::Write(text, std::to_string(value));
 }
 
 void Show(const platform::Ref<platform::GameObject>& object, bool shown) {
