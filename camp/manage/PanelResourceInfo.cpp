@@ -11,6 +11,10 @@
 #include "platform/scene/GameObject.h"
 #include "title_lobby/lobby/LobbyController.h"
 
+void PanelResourceInfo::OnEnable() {
+    SetData();
+}
+
 void PanelResourceInfo::SetData() {
     using S = ResourceSummaryText;
     const World& world = *World::Instance();

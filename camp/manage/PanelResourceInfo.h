@@ -7,7 +7,8 @@
 #include "platform/ui/Text.h"
 
 // The camp tab's resource summary: the healthy survivors and the camp's stocks, short ones in red, and the
-// button that opens the battle-item list. A snapshot: the camp tab writes it when it refreshes.
+// button that opens the battle-item list. A snapshot, written each time it is shown and whenever the camp
+// tab refreshes it.
 class PanelResourceInfo : public platform::Behaviour {
 public:
     static constexpr std::string_view kBattleItemTemplate = "Panels/Panel_battleitem_info";
@@ -22,4 +23,7 @@ public:
     void SetData();
     // The list goes under the lobby's panel canvas; without the lobby or the template nothing opens.
     void ClickBattleItemInfo();
+
+protected:
+    void OnEnable() override;
 };

@@ -179,7 +179,7 @@ TEST_F(ResourceOverviewTest, ACounterJoiningAStaleMirrorStartsFromTheStock) {
     EXPECT_EQ(water.text(), "0");
 }
 
-TEST_F(ResourceOverviewTest, TheSummaryMarksFewHealthySurvivorsAndShortSuppliesInRed) {
+TEST_F(ResourceOverviewTest, TheSummaryShownMarksFewHealthySurvivorsAndShortSuppliesInRed) {
     OpenCamp();
     Survivors(6, 100, 0, 3);
     world().LevelWell(0);
@@ -190,7 +190,8 @@ TEST_F(ResourceOverviewTest, TheSummaryMarksFewHealthySurvivorsAndShortSuppliesI
     world().CountParts(20000);
     world().CountFence(7);
     ASSERT_EQ(world().LeftDayWater(), 2);
-    summary().SetData();
+    lobby().ClosePanel(&panel());
+    lobby().OpenAgit();
     EXPECT_EQ(summary().textPlayerInfo->text(), "<color=#CB0018>3</color>/6");
     EXPECT_EQ(summary().textWaterInfo->text(), "<color=#CB0018>1,234</color>");
     EXPECT_EQ(summary().textFoodInfo->text(), "56,789");
