@@ -59,6 +59,9 @@ void PanelPlayerChange::InitData() {
             continue;
         }
         copy->transform().localScale(platform::Vector3::one());
+        // One row from the list's left edge; a scrolling layout moves it.
+        copy->transform().anchoredPosition(
+            {kFirstEntryX + kEntrySpacing * static_cast<float>(listPlayerItem.size()), 0.f});
         entry->indexPlayer = static_cast<int32_t>(i);
         entry->panelPlayerChange = *this;
         entry->SetPlayerData(*survivor);

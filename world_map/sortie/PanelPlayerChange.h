@@ -19,6 +19,8 @@ public:
     static constexpr float kSeconds = 0.15f;
     static constexpr float kAwayX = 1500.f;
     static constexpr float kTopBarRise = 100.f;
+    static constexpr float kFirstEntryX = -450.f;
+    static constexpr float kEntrySpacing = 280.f;
 
     int32_t bestWeaponType = 2;
     // Entries are made under it from entryTemplate.

@@ -28,6 +28,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "tests/game_state/GameManagerFixture.h"
+#include "title_lobby/lobby/MgrPopupObject.h"
 #include "title_lobby/ui/ScreenLayout.h"
 #include "world_map/rules/StartSortie.h"
 #include "world_map/sortie/PanelItemChange.h"
@@ -60,6 +61,7 @@ protected:
                                           [this](platform::Scene&) { ++battleLoads; });
         SoundManager::Instance()->IsSoundPreloaded(true);
         MgrData::Instance()->InitMapInfo();
+        popups = platform::GameObject::Create("MgrPopupObject").AddComponent<MgrPopupObject>();
         platform::GameObject& canvas = ScreenLayout::Canvas("Canvas_Map", 10).gameObject();
         platform::GameObject* panels = platform::Object::Instantiate(SortieTemplates::kSortiePanels, &canvas);
         detail = *panels->GetChild(0).GetComponent<PanelMapDetail>();
@@ -68,8 +70,8 @@ protected:
     }
 
     // A healthy survivor at home with the weapon type, made current when it is the first.
-    PlayerInfo& Survivor(int32_t weaponType = 2, int32_t grade = 0) {
-        std::shared_ptr<PlayerInfo> info = Own(0, static_cast<int32_t>(world().listPlayer.size()) + 1);
+    PlayerInfo& Survivor(int32_t weaponType = 2, int32_t grade = 0, int32_t playerID = 0) {
+        std::shared_ptr<PlayerInfo> info = Own(playerID, static_cast<int32_t>(world().listPlayer.size()) + 1);
         info->playerWeaponType = weaponType;
         info->playerGrade = grade;
         if (world().listPlayer.size() == 1) {
@@ -122,6 +124,7 @@ protected:
     }
     RecordingPlayerCard& DetailCard() { return *detail->ctrPlayerCard->GetComponent<RecordingPlayerCard>(); }
 
+    platform::Ref<MgrPopupObject> popups;
     platform::Ref<PanelMapDetail> detail;
     platform::Ref<PanelItemChange> items;
     platform::Ref<PanelPlayerChange> survivors;
