@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game_state/screens/ICtrPlayerCard.h"
+#include "game_state/screens/ICtrPlayerUI.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/TemplateRegistry.h"
@@ -16,6 +17,8 @@
 #include "world_map/rules/SortieRules.h"
 #include "world_map/sortie/PanelItemChange.h"
 #include "world_map/sortie/PanelMapDetail.h"
+#include "world_map/sortie/PanelMapDetail_PlayerDetail.h"
+#include "world_map/sortie/PanelMapDetail_RewardInfo.h"
 #include "world_map/sortie/PanelPlayerChange.h"
 
 namespace {
@@ -48,9 +51,10 @@ GameObject& HiddenPanel(std::string name, GameObject& root) {
     return panel;
 }
 
-// A copy of the survivor card's template under the parent; none when no card is registered.
-platform::Ref<GameObject> Card(GameObject& parent, Vector2 anchored) {
-    GameObject* copy = platform::Object::Instantiate(ICtrPlayerCard::kTemplate, &parent);
+// A copy of the survivor card's (or figure's) template under the parent; none when none is registered.
+platform::Ref<GameObject> Card(GameObject& parent, Vector2 anchored,
+                               std::string_view key = ICtrPlayerCard::kTemplate) {
+    GameObject* copy = platform::Object::Instantiate(key, &parent);
     if (copy == nullptr) {
         return {};
     }
@@ -199,6 +203,8 @@ platform::Ref<PanelPlayerChange> BuildPlayerChange(GameObject& root) {
 void SortieTemplates::Register(platform::TemplateRegistry& templates) {
     templates.Register(std::string(kSortiePanels), &BuildSortiePanels);
     templates.Register(std::string(kPlayerChangeItem), &BuildPlayerChangeItem);
+    templates.Register(std::string(kPlayerDetail), &BuildPlayerDetail);
+    templates.Register(std::string(kRewardInfo), &BuildRewardInfo);
 }
 
 void SortieTemplates::BuildSortiePanels(GameObject& root) {
@@ -239,4 +245,51 @@ void SortieTemplates::BuildPlayerChangeItem(GameObject& root) {
     entry.objSelected = selected;
     entry.objDispatch = dispatch;
     entry.objInfections = {platform::Ref<GameObject>(infected), platform::Ref<GameObject>(tint)};
+}
+
+void SortieTemplates::BuildPlayerDetail(GameObject& root) {
+    root.transform().sizeDelta({300.f, 420.f});
+    root.AddComponent<platform::Image>().raycastTarget(false);
+    platform::Ref<GameObject> figure = Card(root, {0.f, 30.f}, ICtrPlayerUI::kTemplate);
+    platform::Text& name = ScreenLayout::Text("textPlayerName", root, {260.f, 40.f}, {0.f, -150.f});
+    platform::Image& weapon = ScreenLayout::Image("imgWeapon", root, {60.f, 60.f}, {110.f, 170.f});
+    platform::Image& rank = ScreenLayout::Image("imageRank", root, {60.f, 60.f}, {-110.f, 170.f});
+    GameObject& stars = ScreenLayout::Group("stars", root, {220.f, 36.f}, {0.f, -110.f});
+    PanelMapDetail_PlayerDetail& detail = root.AddComponent<PanelMapDetail_PlayerDetail>();
+    for (int k = 0; k < kStars; ++k) {
+        platform::Image& star = ScreenLayout::Image("starFill" + std::to_string(k), stars, {36.f, 36.f},
+                                                    {-88.f + 44.f * static_cast<float>(k), 0.f}, "Star_Fill");
+        star.raycastTarget(false);
+        detail.starFills.emplace_back(star.gameObject());
+    }
+    for (platform::Image* picture : {&weapon, &rank}) {
+        picture->raycastTarget(false);
+    }
+    detail.textPlayerName = name;
+    detail.imgWeapon = weapon;
+    detail.imageRank = rank;
+    detail.ctrPlayerUI = figure;
+    detail.spriteBGs = Pictures("PlayerDetail_BG_", kStars);
+    detail.spriteRanks = Pictures("Rank_", kStars);
+    detail.spriteWeapons = Pictures("Weapon_", SortieRules::kWeaponTypes);
+}
+
+void SortieTemplates::BuildRewardInfo(GameObject& root) {
+    root.transform().sizeDelta({600.f, 100.f});
+    PanelMapDetail_RewardInfo& info = root.AddComponent<PanelMapDetail_RewardInfo>();
+    constexpr int kKinds = 16;
+    for (int k = 0; k < kRewardSlots; ++k) {
+        GameObject& slot = ScreenLayout::Group("rewardItem" + std::to_string(k), root, {90.f, 90.f},
+                                               {-250.f + 100.f * static_cast<float>(k), 0.f});
+        GameObject& enabled = ScreenLayout::Group("objEnable", slot, {90.f, 90.f});
+        platform::Image& picture = ScreenLayout::Image("imgItem", enabled, {80.f, 80.f});
+        GameObject& disabled =
+            ScreenLayout::Image("objDisable", slot, {90.f, 90.f}, {}, "Reward_Empty").gameObject();
+        PanelMapDetail_RewardItemSlot& item = slot.AddComponent<PanelMapDetail_RewardItemSlot>();
+        item.objEnable = enabled;
+        item.objDisable = disabled;
+        item.imgItem = picture;
+        item.spriteItems = Pictures("Reward_", kKinds);
+        info.rewardItems.emplace_back(item);
+    }
 }
