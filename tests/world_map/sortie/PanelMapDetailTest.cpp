@@ -43,6 +43,8 @@ TEST_F(PanelMapDetailTest, ASearchShowsTheMapItsCostTheStockAndTheMapsBestWeapon
     EXPECT_FALSE(StageShown());
     EXPECT_EQ(DetailCard().shown, std::vector<int32_t>{0});
     EXPECT_FALSE(detail->mapPanel) << "the test's layout has no view behind";
+    ASSERT_EQ(popups->objPopups().size(), 1u) << "shown, the detail joins the back-key list";
+    EXPECT_EQ(popups->objPopups()[0].get(), &detail->gameObject());
 }
 
 TEST_F(PanelMapDetailTest, AStageTurnsTheFavouriteByStageAndMapNumberAndAnotherModeKeepsTypeAndButtons) {
