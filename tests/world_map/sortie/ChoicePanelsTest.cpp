@@ -21,6 +21,8 @@ constexpr int32_t kCan = 3;
 // A slide in or out, and a little more.
 constexpr int kSlideFrames = 20;
 constexpr int kBackPauseFrames = 30;  // half a second
+// The top bars' place in the layout.
+constexpr float kTopBarY = 330.f;
 
 class ChoicePanelsTest : public SortieFixture {
 protected:
@@ -224,6 +226,10 @@ TEST_F(ChoicePanelsTest, TheBackKeyClosesAChoicePanelOncePerHalfSecondOfRealTime
     Run(kSlideFrames);
     EXPECT_EQ(Count(Sounds(), "common_btn_close"), 1);
     EXPECT_FALSE(items->gameObject().activeSelf()) << "held on, the key closed the panel once";
+    // The slide in was cut short: every part went back to its place away, none drifted.
+    EXPECT_FLOAT_EQ(items->topBar->transform().anchoredPosition().y, kTopBarY + PanelItemChange::kTopBarRise);
+    EXPECT_FLOAT_EQ(items->content->transform().anchoredPosition().x, PanelItemChange::kAwayX);
+    EXPECT_FLOAT_EQ(detail->content->transform().anchoredPosition().x, 0.f);
     Run(kBackPauseFrames * 3);
 
     // Paused, the slide out never ends: the key closes again only after half a second of real time.

@@ -81,6 +81,10 @@ TEST_F(PanelMapDetailTest, AStageTurnsTheFavouriteByStageAndMapNumberAndAnotherM
     EXPECT_TRUE(StageShown());
     EXPECT_FALSE(detail->bClickSearch);
     EXPECT_EQ(detail->textMapName->text(), "냇가");
+
+    detail->SetMapData(999);
+    EXPECT_EQ(detail->textMapName->text(), "냇가") << "a map without a row changes nothing";
+    EXPECT_EQ(detail->mapData, MgrData::GetMapData(101));
 }
 
 TEST_F(PanelMapDetailTest, TheGradeShowsOneTwoOrThreeSlotsAndASlotWithoutStockShowsEmpty) {
