@@ -30,6 +30,7 @@
 #include "tests/game_state/GameManagerFixture.h"
 #include "title_lobby/lobby/MgrPopupObject.h"
 #include "title_lobby/ui/ScreenLayout.h"
+#include "world_map/WorldMapTemplates.h"
 #include "world_map/rules/StartSortie.h"
 #include "world_map/sortie/PanelItemChange.h"
 #include "world_map/sortie/PanelMapDetail.h"
@@ -56,7 +57,7 @@ protected:
         platform::TemplateRegistry& templates = engine().templates();
         templates.Register(std::string(ICtrPlayerCard::kTemplate),
                            [](platform::GameObject& root) { root.AddComponent<RecordingPlayerCard>(); });
-        SortieTemplates::Register(templates);
+        WorldMapTemplates::Register(templates);
         engine().sceneRegistry().Register(std::string(StartSortie::kBattleScene),
                                           [this](platform::Scene&) { ++battleLoads; });
         SoundManager::Instance()->IsSoundPreloaded(true);
