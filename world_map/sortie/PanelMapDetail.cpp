@@ -60,8 +60,18 @@ void PanelMapDetail::OnEnable() {
 void PanelMapDetail::OnDisable() {
     if (!isLoadPanel) {
         motion_.ToCreated();
+        // However the panel went (its close button or the lobby's back key), the world map shows again.
+        ShowWorldMapView();
     }
     ShowMapPanel(true);
+}
+
+void PanelMapDetail::ShowWorldMapView() {
+    if (CtrMapPanel* map = CtrMapPanel::Instance()) {
+        if (platform::GameObject* view = map->objMap.get()) {
+            view->SetActive(true);
+        }
+    }
 }
 
 void PanelMapDetail::ShowMapPanel(bool shown) {
@@ -181,11 +191,7 @@ void PanelMapDetail::ClosePanel() {
         return;
     }
     SortieUi::Play(SortieUi::kClose);
-    if (CtrMapPanel* map = CtrMapPanel::Instance()) {
-        if (platform::GameObject* view = map->objMap.get()) {
-            view->SetActive(true);
-        }
-    }
+    ShowWorldMapView();
     gameObject().SetActive(false);
 }
 

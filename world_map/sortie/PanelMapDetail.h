@@ -80,6 +80,8 @@ protected:
 
 private:
     void ShowMapPanel(bool shown);
+    // The world map's own view (CtrMapPanel's objMap), when there is a world map.
+    static void ShowWorldMapView();
 
     MapDetailMotion motion_;
 };

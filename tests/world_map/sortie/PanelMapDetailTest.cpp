@@ -6,6 +6,7 @@
 #include "battle/game/CtrGame.h"
 #include "game_state/data/MgrData.h"
 #include "tests/world_map/sortie/SortieFixture.h"
+#include "title_lobby/neighbours/CtrMapPanel.h"
 #include "world_map/rules/StartSortie.h"
 
 namespace campz::test {
@@ -13,6 +14,13 @@ namespace {
 
 constexpr int32_t kCost = 2;
 constexpr int32_t kCan = 3;
+
+// The world map as the detail reaches it: its view.
+class MapPanelDouble final : public CtrMapPanel {
+public:
+    void ClickMapReady() override {}
+    void GoAgit() override {}
+};
 
 class PanelMapDetailTest : public SortieFixture {
 protected:
@@ -85,6 +93,29 @@ TEST_F(PanelMapDetailTest, AStageTurnsTheFavouriteByStageAndMapNumberAndAnotherM
     detail->SetMapData(999);
     EXPECT_EQ(detail->textMapName->text(), "냇가") << "a map without a row changes nothing";
     EXPECT_EQ(detail->mapData, MgrData::GetMapData(101));
+}
+
+TEST_F(PanelMapDetailTest, TheCloseButtonAndTheLobbysBackKeyBothGiveTheWorldMapItsViewBack) {
+    Survivor();
+    CtrMapPanel& map = platform::GameObject::Create("CtrMapPanel").AddComponent<MapPanelDouble>();
+    platform::GameObject& view = platform::GameObject::Create("objMap");
+    map.objMap = view;
+    // As the explore button leaves it.
+    view.SetActive(false);
+    Open();
+    Sounds();
+    ASSERT_TRUE(Press(detail->buttonClose));
+    EXPECT_TRUE(Played(Sounds(), "common_btn_close"));
+    EXPECT_FALSE(detail->gameObject().activeSelf());
+    EXPECT_TRUE(view.activeSelf());
+
+    view.SetActive(false);
+    Open();
+    HoldBack(1);
+    Run(1);
+    EXPECT_FALSE(detail->gameObject().activeSelf()) << "the lobby's back key hides the newest popup";
+    EXPECT_TRUE(view.activeSelf());
+    EXPECT_FLOAT_EQ(detail->content->transform().anchoredPosition().x, MapDetailMotion::kContentAwayX);
 }
 
 TEST_F(PanelMapDetailTest, TheGradeShowsOneTwoOrThreeSlotsAndASlotWithoutStockShowsEmpty) {
