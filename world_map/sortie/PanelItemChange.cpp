@@ -3,12 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "game_state/loading/GameManager.h"
 #include "game_state/world/World.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTween.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/Localization.h"
 #include "world_map/sortie/PanelMapDetail.h"
 #include "world_map/sortie/SortieUi.h"
 
@@ -63,8 +61,7 @@ void PanelItemChange::InitData() {
         textTotalCount->text("/" + std::to_string(totalCountItem));
     }
     if (!choice_.AnyStock()) {
-        GameManager::Instance()->MiddleToast(platform::Localization::Current().Translate(kNoItemToast),
-                                             false);
+        SortieUi::MiddleToast(kNoItemToast);
     }
 }
 

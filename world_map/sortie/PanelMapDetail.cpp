@@ -2,10 +2,9 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
+#include <utility>
 
 #include "game_state/data/MgrData.h"
-#include "game_state/loading/GameManager.h"
 #include "game_state/records/PlayerInfo.h"
 #include "game_state/screens/ICtrPlayerCard.h"
 #include "game_state/world/World.h"
@@ -32,10 +31,6 @@ void SetText(const platform::Ref<platform::Text>& text, std::string value) {
     if (platform::Text* live = text.get()) {
         live->text(std::move(value));
     }
-}
-
-void MiddleToast(std::string_view term) {
-    GameManager::Instance()->MiddleToast(platform::Localization::Current().Translate(term), false);
 }
 
 }  // namespace
@@ -119,10 +114,10 @@ void PanelMapDetail::ClickSearch() {
             return;
         case StartSortie::Outcome::NoFuel:
             SortieUi::Play(SortieUi::kWarning);
-            MiddleToast(kNoFuelToast);
+            SortieUi::MiddleToast(kNoFuelToast);
             return;
         case StartSortie::Outcome::NoSurvivor:
-            MiddleToast(kNoSurvivorToast);
+            SortieUi::MiddleToast(kNoSurvivorToast);
             return;
         case StartSortie::Outcome::Loading:
             return;

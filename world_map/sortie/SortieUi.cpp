@@ -1,8 +1,10 @@
 #include "world_map/sortie/SortieUi.h"
 
+#include "game_state/loading/GameManager.h"
 #include "game_state/sound/SoundManager.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTween.h"
+#include "platform/ui/Localization.h"
 
 namespace {
 
@@ -22,6 +24,10 @@ void SortieUi::Play(std::string_view effect) {
     if (SoundManager* sound = SoundManager::Instance()) {
         sound->PlayEffect(effect);
     }
+}
+
+void SortieUi::MiddleToast(std::string_view term) {
+    GameManager::Instance()->MiddleToast(platform::Localization::Current().Translate(term), false);
 }
 
 void SortieUi::PlaceX(const platform::Ref<platform::GameObject>& part, float x) {

@@ -21,6 +21,8 @@ public:
     static constexpr std::string_view kSurvivorTap = "btn_researcher";
 
     static void Play(std::string_view effect);
+    // The middle toast with the term's text in the current language.
+    static void MiddleToast(std::string_view term);
 
     // A click calls the owner's handler while the owner exists; nothing without a button.
     template <class Owner>
