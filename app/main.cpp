@@ -33,6 +33,7 @@
 #include "platform/device/CommandLine.h"
 #include "platform/storage/PersistentFolder.h"
 #include "platform/text/Json.h"
+#include "world_map/WorldMapTemplates.h"
 
 namespace {
 
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
     ResultScenes::Register(engine);
     RaidScene::Register(engine);
     CampTemplates::Register(engine.templates());
+    WorldMapTemplates::Register(engine.templates());
 
     const platform::Task<void> boot = BootAsync(remoteAssetsDemo);
     engine.Run();
