@@ -24,7 +24,9 @@ platform::GameObject& Hidden(platform::GameObject& object) {
     return object;
 }
 
+// Both where its rectangle takes touches and where it sits for the wheels' world heights.
 void PlaceAt(platform::GameObject& object, float x, float y) {
+    object.transform().anchoredPosition({x, y});
     object.transform().localPosition({x, y, 0.f});
 }
 

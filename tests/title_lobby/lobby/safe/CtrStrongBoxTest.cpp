@@ -10,8 +10,10 @@
 #include "game_state/time/MgrTime.h"
 #include "game_state/toasts/PanelTextAlram.h"
 #include "game_state/util/Prefs2.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/time/DateTime.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/PointerInput.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/support/LobbyFixture.h"
 #include "title_lobby/lobby/hud/LobbyMain_ResourceInfo.h"
@@ -208,6 +210,29 @@ TEST_F(CtrStrongBoxTest, AWheelRestsOnZeroStepsBothWaysEndlesslyAndSnapsToTheCen
     EXPECT_EQ(Order(dial), (std::vector<int32_t>{6, 7, 8, 9, 0, 1, 2, 3, 4, 5}));
     EXPECT_FLOAT_EQ(ColumnY(dial), 0.f);
     EXPECT_EQ(dial.selectNum, 0);
+}
+
+TEST_F(CtrStrongBoxTest, AFingerPressesDragsAndReleasesAWheelThroughThePointerInput) {
+    OpenSafe();
+    driver().Run(Frames(0.3f));
+    PopupStrongBox& dial = wheel(1);
+    const platform::Vector2 centre = platform::PointerInput::Current().RectOf(dial.gameObject()).center();
+    SoundsSince();
+    driver().Swipe(centre, centre + platform::Vector2{0.f, 80.f});
+    EXPECT_EQ(dial.selectNum, 1);
+    EXPECT_EQ(wheel(0).selectNum, 0);
+    EXPECT_EQ(wheel(2).selectNum, 0);
+    EXPECT_TRUE(dial.imageLighting->gameObject().activeSelf());
+    const platform::AudioPlayRecord* select = nullptr;
+    for (const platform::AudioPlayRecord& play :
+         driver().engine().System<platform::AudioSystem>().log().entries()) {
+        select = play.clip == "strongbox_select" ? &play : select;
+    }
+    ASSERT_NE(select, nullptr);
+    EXPECT_FLOAT_EQ(select->volume, 0.5f);
+    driver().Run(Frames(0.35f));
+    EXPECT_FLOAT_EQ(ColumnY(dial), kStep);
+    EXPECT_FALSE(dial.imageLighting->gameObject().activeSelf());
 }
 
 TEST_F(CtrStrongBoxTest, TheDragSoundPlaysAtMostOncePerThrottleWindow) {
