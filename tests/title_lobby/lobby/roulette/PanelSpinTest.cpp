@@ -15,6 +15,7 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/LocalizedText.h"
 #include "tests/support/LobbyFixture.h"
+#include "title_lobby/lobby/MgrNewItems.h"
 #include "title_lobby/lobby/roulette/PanelSpin.h"
 #include "title_lobby/lobby/roulette/PanelSpinSlot.h"
 
@@ -183,11 +184,14 @@ TEST_F(PanelSpinTest, TheWheelsClipShiftsThePicturesPaysOnceThenBringsTheButtons
     driver().Run(Frames(2.5f));
     EXPECT_FALSE(spin.fxSpin->emissionEnabled());
     EXPECT_EQ(world().CountBullet(), 5);
+    const platform::GameObject& badge = *MgrNewItems::Instance()->objHidden_Spin;
+    EXPECT_TRUE(badge.activeSelf());
 
     driver().Run(Frames(0.5f));
     EXPECT_EQ(world().CountBullet(), 55);
     EXPECT_TRUE(Prefs2::GetBool("SpinFree"));
     EXPECT_FALSE(Prefs2::GetBool("SpinSpecial"));
+    EXPECT_FALSE(badge.activeSelf());
     EXPECT_TRUE(spin.fxResult->gameObject().activeSelf());
     EXPECT_EQ(Count("analytics spin_complete is_special=False,reward_type=bullet,reward_amount=50"), 1);
 
@@ -210,6 +214,13 @@ TEST_F(PanelSpinTest, TheWheelsClipShiftsThePicturesPaysOnceThenBringsTheButtons
     driver().Run(Frames(2.75f));
     EXPECT_FALSE(spin.gameObject().activeSelf());
     EXPECT_TRUE(Special().gameObject().activeSelf());
+
+    // Shown again, the pictures are back on their own places.
+    spin.Show();
+    for (std::size_t i = 0; i < spin.spinSlots.size(); ++i) {
+        const platform::Vector3 at = spin.spinSlots[i]->gameObject().transform().position();
+        EXPECT_NEAR(at.y, spin.slotTransform[i]->transform().position().y, 1e-3f) << i;
+    }
 }
 
 TEST_F(PanelSpinTest, ASpecialSpinPaysItsOwnAmountAndSetsOnlyItsOwnFlag) {
