@@ -70,7 +70,7 @@ public:
     void ClickClose();
     void ClickReward();
     void GetRewarItem();
-    // "bullet", "cap" or "serum" by the id modulo 3; "unknown" for a negative id.
+    // "bullet", "cap" or "serum" by the id modulo 3; "unknown" for an id outside 0-8.
     static std::string GetRewardType(int32_t rewardId);
     // The prize's amount as the table has it, "0" outside 0-8.
     static std::string GetRewardAmount(int32_t rewardId, bool isSpecial);
