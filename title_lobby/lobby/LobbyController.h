@@ -25,6 +25,7 @@
 class LobbyMain_GroupInfo;
 class LobbyMain_ResourceInfo;
 class LobbyMain_SurvivalInfo;
+class CtrStrongBox;
 
 // The lobby's hub between battles. When the lobby starts it runs the entry sequence (music, the day's
 // first popups or the data at once, the day check) and, once per scene, turns the flags that a battle or
@@ -66,6 +67,8 @@ public:
     platform::Ref<CtrCampManages> ctrCampManages;
     platform::Ref<PanelStore> panelStore;
     OrvaneLib::ManagerRef<IPanelSpin> objSpinFree;
+    OrvaneLib::ManagerRef<IPanelSpin> objSpinSpecial;
+    platform::Ref<CtrStrongBox> ctrStrongBox;
     platform::Ref<platform::GameObject> panelLobbyWarring;
     platform::Ref<platform::GameObject> UI_Top;
     platform::Ref<platform::GameObject> UI_Bottom;

@@ -16,6 +16,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "title_lobby/lobby/LobbyBadgesLayout.h"
 #include "title_lobby/lobby/LobbyController.h"
+#include "title_lobby/lobby/LobbyMiniGamesLayout.h"
 #include "title_lobby/lobby/MgrPopupObject.h"
 #include "title_lobby/lobby/hud/LobbyMain_GroupInfo.h"
 #include "title_lobby/lobby/hud/LobbyMain_ResourceInfo.h"
@@ -257,6 +258,7 @@ void LobbyMainScene::BuildLobbyMain(platform::Scene& /*scene*/) {
     platform::GameObject& panels = L::Canvas("Canvas_Panels", kPanelsSortingOrder).gameObject();
     lobby.canvasPanels = panels;
     BuildPanels(panels, lobby, popups);
+    LobbyMiniGamesLayout::Build(lobby, panels);
 
     platform::GameObject& map = LobbyMapLayout::Build(lobby);
     LobbyBadgesLayout::Build(lobby, canvas, map);
