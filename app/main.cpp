@@ -33,6 +33,7 @@
 #include "platform/device/CommandLine.h"
 #include "platform/storage/PersistentFolder.h"
 #include "platform/text/Json.h"
+#include "title_lobby/mail/MailPopupTemplates.h"
 
 namespace {
 
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
     ResultScenes::Register(engine);
     RaidScene::Register(engine);
     CampTemplates::Register(engine.templates());
+    MailPopupTemplates::Register(engine.templates());
 
     const platform::Task<void> boot = BootAsync(remoteAssetsDemo);
     engine.Run();

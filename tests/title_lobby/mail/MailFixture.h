@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/Managers.h"
+#include "framework/time/TimeManager.h"
 #include "game_state/world/World.h"
 #include "platform/events/MessageBroker.h"
 #include "platform/scene/GameObject.h"
@@ -52,6 +53,10 @@ protected:
             OrvaneLib::CI::AgeType::None, OrvaneLib::OrientationType::Landscape, true, false, false);
         ASSERT_TRUE(driver.RunUntil([&start] { return start.IsCompleted(); }));
         ASSERT_NE(OrvaneLib::Managers::Mail(), nullptr);
+        // The server's clock, which dates the mails, as after a login.
+        const platform::Task<void> clock =
+            OrvaneLib::TimeManager::Instance()->StartCheckingCurTimestampAsync();
+        ASSERT_TRUE(Finish(clock));
         updateLink_ = platform::MessageBroker::Default().Receive<UI::Popup::OnUpdateMailItemList>(
             [this](const UI::Popup::OnUpdateMailItemList&) {
                 ++updates;
