@@ -364,14 +364,16 @@ TEST_F(MailScreensTest, ClosingTheBoxClosesTheManagersBoxStopsListeningAndSlides
     ASSERT_TRUE(Press(box.gameObject(), "Panel/btnClose"));
     EXPECT_FALSE(manager().isSweepingExpiredMails());
     EXPECT_TRUE(manager().currentMails().empty());
-    EXPECT_TRUE(closing.alive());  // sliding out
+    ASSERT_TRUE(closing.alive());  // sliding out
+    // While it slides out it no longer hears the manager's deliveries.
+    const OrvaneLib::MailList none;
+    manager().OnSetAllMails().Invoke(none, none);
+    EXPECT_EQ(Titles(box), Names{"우편 71"});
+    EXPECT_EQ(box._mails.size(), 1u);
     const std::int64_t closedAt = driver.frame();
     ASSERT_TRUE(driver.RunUntil([&closing] { return !closing.alive(); }));
     EXPECT_GE(driver.frame() - closedAt, 12);  // the 0.2 s slide
     EXPECT_TRUE(PopupManager::Instance()->popupUI.Empty());
-    // Nothing of the box hears the manager any more.
-    const platform::Task<void> refetch = manager().RequestAllMailsAsync();
-    ASSERT_TRUE(Finish(refetch));
 }
 
 // The date of a Unix second shown nine hours ahead of UTC.
