@@ -7,7 +7,9 @@
 #include "platform/scene/TemplateRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasRaycaster.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/ScrollView.h"
 #include "title_lobby/mail/MailItem.h"
 #include "title_lobby/mail/MailRewardItem.h"
 #include "title_lobby/mail/PopupMail.h"
@@ -20,7 +22,9 @@ using L = ScreenLayout;
 
 namespace {
 
-constexpr platform::Vector2 kPanelSize{1000.f, 1400.f};
+// Laid out on the landscape screen of 1920 × 1080.
+constexpr platform::Vector2 kPanelSize{1400.f, 900.f};
+constexpr platform::Vector2 kClosePlace{650.f, 400.f};
 
 std::string PopupPath(Manager::Popup::PopupType type) {
     return "_UI/Popup/" + Manager::Popup::PopupTypeName(type);
@@ -32,6 +36,8 @@ platform::GameObject& PopupFrame(platform::GameObject& root, int sortingOrder) {
     platform::Canvas& canvas = root.AddComponent<platform::Canvas>();
     canvas.sortingOrder(sortingOrder);
     canvas.overrideSorting(true);
+    root.AddComponent<platform::CanvasScaler>().uiScaleMode(
+        platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     root.AddComponent<platform::CanvasRaycaster>();
     // The dimmed screen behind the panel takes the touches meant for what lies under the popup.
     L::Image("dim", root, L::kCover);
@@ -74,11 +80,15 @@ void MailPopupTemplates::BuildMailBox(platform::GameObject& root) {
     platform::GameObject& panel = PopupFrame(root, kMailSortingOrder);
     auto& popup = root.AddComponent<UI::Popup::PopupMail>();
     popup.PopupSameType = Manager::Popup::PopupSameType::UI;
-    L::LocalizedText("textTitle", panel, {800.f, 90.f}, {0.f, 640.f}, "우편함");
-    L::Bind<Manager::Popup::PopupBase>(L::Button("btnClose", panel, {100.f, 100.f}, {440.f, 640.f}), popup,
+    L::LocalizedText("textTitle", panel, {800.f, 90.f}, {0.f, 390.f}, "우편함");
+    L::Bind<Manager::Popup::PopupBase>(L::Button("btnClose", panel, {100.f, 100.f}, kClosePlace), popup,
                                        &Manager::Popup::PopupBase::Close);
-    platform::GameObject& list = L::Group("list", panel, {940.f, 1100.f}, {0.f, 0.f});
-    platform::GameObject& content = L::Group("content", list, {940.f, 1100.f});
+    // The list scrolls up and down under a drag.
+    platform::GameObject& list = L::Group("list", panel, {1300.f, 620.f}, {0.f, 10.f});
+    platform::ScrollView& scroll = list.AddComponent<platform::ScrollView>();
+    scroll.horizontal(false);
+    platform::GameObject& content = L::Group("content", list, {1300.f, 620.f});
+    scroll.content(&content);
     popup.content = content;
     popup.MailItem = HiddenCopy<UI::Popup::MailItem>(UI::Popup::MailItem::kTemplate, content);
     platform::GameObject& empty = L::Group("emptyIcon", panel, {600.f, 300.f});
@@ -86,7 +96,7 @@ void MailPopupTemplates::BuildMailBox(platform::GameObject& root) {
     L::LocalizedText("text", empty, {600.f, 80.f}, {0.f, -100.f}, "받은 우편이 없습니다.");
     empty.SetActive(false);
     popup.emptyIcon = empty;
-    platform::Button& claimAll = L::Button("btnAllClaim", panel, {400.f, 110.f}, {0.f, -620.f}, "모두 받기");
+    platform::Button& claimAll = L::Button("btnAllClaim", panel, {400.f, 100.f}, {0.f, -380.f}, "모두 받기");
     L::Bind(claimAll, popup, &UI::Popup::PopupMail::OnClick_GetAll);
     claimAll.gameObject().SetActive(false);
     popup.buttonAllClaim = claimAll.gameObject();
@@ -96,16 +106,16 @@ void MailPopupTemplates::BuildDetail(platform::GameObject& root) {
     platform::GameObject& panel = PopupFrame(root, kDetailSortingOrder);
     auto& popup = root.AddComponent<UI::Popup::PopupMailDetail>();
     popup.PopupSameType = Manager::Popup::PopupSameType::System;
-    L::Bind<Manager::Popup::PopupBase>(L::Button("btnClose", panel, {100.f, 100.f}, {440.f, 640.f}), popup,
+    L::Bind<Manager::Popup::PopupBase>(L::Button("btnClose", panel, {100.f, 100.f}, kClosePlace), popup,
                                        &Manager::Popup::PopupBase::Close);
-    popup.textTitle = L::Text("textTitle", panel, {800.f, 90.f}, {0.f, 560.f});
-    popup.textDateTime = L::Text("textDateTime", panel, {800.f, 60.f}, {0.f, 470.f});
-    popup.textContent = L::Text("textContent", panel, {880.f, 600.f}, {0.f, 100.f});
-    platform::GameObject& content = L::Group("content", panel, {880.f, 160.f}, {0.f, -330.f});
+    popup.textTitle = L::Text("textTitle", panel, {1100.f, 80.f}, {0.f, 370.f});
+    popup.textDateTime = L::Text("textDateTime", panel, {1100.f, 50.f}, {0.f, 300.f});
+    popup.textContent = L::Text("textContent", panel, {1300.f, 380.f}, {0.f, 70.f});
+    platform::GameObject& content = L::Group("content", panel, {1300.f, 100.f}, {0.f, -220.f});
     popup.content = content;
     popup.mailRewards = HiddenCopy<UI::Popup::MailRewardItem>(UI::Popup::MailRewardItem::kTemplate, content);
     platform::Button* button = nullptr;
-    popup.textButton = CaptionedButton("btnReward", panel, {400.f, 110.f}, {0.f, -560.f}, button);
+    popup.textButton = CaptionedButton("btnReward", panel, {400.f, 100.f}, {0.f, -370.f}, button);
     button->onClick.AddListener([ref = platform::Ref<UI::Popup::PopupMailDetail>(popup)] {
         if (UI::Popup::PopupMailDetail* detail = ref.get()) {
             platform::Task<void> routine = detail->OnClick_GetReward();
@@ -115,17 +125,18 @@ void MailPopupTemplates::BuildDetail(platform::GameObject& root) {
 }
 
 void MailPopupTemplates::BuildEntry(platform::GameObject& root) {
-    root.transform().sizeDelta({920.f, 180.f});
+    root.transform().sizeDelta({1240.f, 150.f});
     auto& entry = root.AddComponent<UI::Popup::MailItem>();
-    entry.textTitle = L::Text("textTitle", root, {560.f, 60.f}, {-160.f, 50.f});
+    L::Image("bg", root, {1240.f, 150.f}).raycastTarget(false);
+    entry.textTitle = L::Text("textTitle", root, {800.f, 50.f}, {-200.f, 40.f});
     // The format of the days left, in the player's language when the entry is made.
-    entry.textDateTime = L::Text("textDateTime", root, {560.f, 50.f}, {-160.f, -10.f},
+    entry.textDateTime = L::Text("textDateTime", root, {800.f, 40.f}, {-200.f, 0.f},
                                  platform::Localization::Current().Translate("{0}일 남음"));
-    platform::GameObject& content = L::Group("content", root, {560.f, 70.f}, {-160.f, -60.f});
+    platform::GameObject& content = L::Group("content", root, {800.f, 70.f}, {-200.f, -40.f});
     entry.content = content;
     entry.mailRewards = HiddenCopy<UI::Popup::MailRewardItem>(UI::Popup::MailRewardItem::kTemplate, content);
     platform::Button* button = nullptr;
-    entry.buttonText = CaptionedButton("buttonGet", root, {240.f, 100.f}, {320.f, 0.f}, button);
+    entry.buttonText = CaptionedButton("buttonGet", root, {240.f, 100.f}, {480.f, 0.f}, button);
     L::Bind(*button, entry, &UI::Popup::MailItem::OnClick_Get);
     entry.buttonGet = button->gameObject();
 }
@@ -133,6 +144,7 @@ void MailPopupTemplates::BuildEntry(platform::GameObject& root) {
 void MailPopupTemplates::BuildRewardIcon(platform::GameObject& root) {
     root.transform().sizeDelta({70.f, 70.f});
     auto& icon = root.AddComponent<UI::Popup::MailRewardItem>();
-    icon.imageItem = L::Image("imageItem", root, {70.f, 70.f});
-    icon.textAmount = L::Text("textAmount", root, {70.f, 30.f}, {0.f, -30.f});
+    icon.imageItem = L::Image("imageItem", root, {64.f, 64.f});
+    icon.imageItem->raycastTarget(false);
+    icon.textAmount = L::Text("textAmount", root, {70.f, 30.f}, {20.f, -25.f});
 }

@@ -80,7 +80,8 @@ protected:
         return lines;
     }
 
-    // A current mail of the fake server, expiring in ten days.
+    // A current mail of the fake server, expiring in ten and a half days (so shown with 11 days left
+    // for the first half day of a test).
     static fake::FakeMail Mail(std::int32_t id, std::optional<std::vector<fake::FakeMail::Reward>> rewards,
                                bool read = false) {
         fake::FakeMail mail;
@@ -91,7 +92,7 @@ protected:
         mail.content_en = "Body " + std::to_string(id);
         mail.is_read = read;
         mail.created_at = ScreenDriver::kServerNow - 3'600;
-        mail.expired_at = ScreenDriver::kServerNow + 10 * 86'400;
+        mail.expired_at = ScreenDriver::kServerNow + 10 * 86'400 + 43'200;
         mail.rewards = std::move(rewards);
         return mail;
     }

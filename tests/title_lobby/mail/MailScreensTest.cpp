@@ -14,6 +14,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/PointerInput.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "tests/title_lobby/mail/MailFixture.h"
 #include "title_lobby/mail/MailItem.h"
@@ -144,6 +146,12 @@ protected:
 };
 
 TEST_F(MailScreensTest, TheBoxShowsAtOnceAndItsIconAndClaimAllOnlyWhenTheListsHaveArrived) {
+    fake::FakeMail expired = Mail(3, std::vector{Item(2001, 5)});
+    expired.expired_at = ScreenDriver::kServerNow - 86'400;
+    fake::FakeMail soon = Mail(4, std::nullopt);
+    soon.expired_at = ScreenDriver::kServerNow + 2 * 86'400 + 43'200;
+    driver.mailBox().Reset(
+        {Mail(1, std::vector{Item(1001, 100)}), Mail(2, std::nullopt, true), expired, soon});
     driver.server().On("GET", kListPath, [this](const fake::FakeRequest&) {
         fake::FakeReply reply = driver.mailBox().List();
         reply.held = true;
@@ -160,10 +168,10 @@ TEST_F(MailScreensTest, TheBoxShowsAtOnceAndItsIconAndClaimAllOnlyWhenTheListsHa
 
     driver.server().ReleaseHeld();
     ASSERT_TRUE(driver.RunUntil([box] { return box->_isSetData; }));
-    // The fixture's box: 11 and 12 are current, the read notice 13 and the expired 14 old.
+    // The read notice and the expired mail are old: kept, not shown. A started day counts as a day.
     EXPECT_EQ(Entries(*box),
-              (std::vector<Entry>{{"스타터 패키지", "4일 남음", "받기", {}},
-                                  {"환영 선물", "8일 남음", "받기", {"Resource_item_102 x100"}}}));
+              (std::vector<Entry>{{"우편 4", "3일 남음", "보기", {}},
+                                  {"우편 1", "11일 남음", "받기", {"Resource_item_102 x100"}}}));
     EXPECT_EQ(box->_mailsExpired.size(), 2u);
     EXPECT_FALSE(ActiveAt(box->gameObject(), "Panel/emptyIcon"));
     EXPECT_TRUE(ActiveAt(box->gameObject(), "Panel/btnAllClaim"));
@@ -374,6 +382,26 @@ TEST_F(MailScreensTest, ClosingTheBoxClosesTheManagersBoxStopsListeningAndSlides
     ASSERT_TRUE(driver.RunUntil([&closing] { return !closing.alive(); }));
     EXPECT_GE(driver.frame() - closedAt, 12);  // the 0.2 s slide
     EXPECT_TRUE(PopupManager::Instance()->popupUI.Empty());
+}
+
+TEST_F(MailScreensTest, ALongListScrollsUpAndDownUnderADragAndNotSideways) {
+    std::vector<fake::FakeMail> mails;
+    for (std::int32_t id = 1; id <= 6; ++id) {
+        mails.push_back(Mail(id, std::nullopt));
+    }
+    driver.mailBox().Reset(mails);
+    PopupMail& box = OpenedBox();
+    const auto* scroll = box.gameObject().FindChild("Panel/list")->GetComponent<platform::ScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    const platform::Vector2 before = scroll->contentPosition();
+    // Over the top entry's title, where no button is.
+    const platform::Vector2 from =
+        platform::PointerInput::Current().RectOf(box._mailItems.back()->textTitle->gameObject()).center();
+    driver.Swipe(from, {from.x + 200.f, from.y - 300.f});
+    driver.Step();
+    const platform::Vector2 after = scroll->contentPosition();
+    EXPECT_EQ(after.x, before.x);
+    EXPECT_NE(after.y, before.y);
 }
 
 // The date of a Unix second shown nine hours ahead of UTC.
