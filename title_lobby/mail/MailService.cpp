@@ -115,7 +115,7 @@ void MailService::Merge(const OrvaneLib::IMailReward& reward) {
     if (found == _rewards.end()) {
         _rewards.emplace_back(idx, reward.Amount());
     } else {
-        // Two amounts that pass the cap together are capped when booked.
+        // Kept within the 32-bit range; a sum beyond kMaxRewardAmount is then skipped when booked.
         found->Amount = CappedSum(found->Amount, reward.Amount());
     }
 }
