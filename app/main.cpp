@@ -33,6 +33,7 @@
 #include "platform/device/CommandLine.h"
 #include "platform/storage/PersistentFolder.h"
 #include "platform/text/Json.h"
+#include "title_lobby/mail/MailPopupTemplates.h"
 #include "world_map/WorldMapTemplates.h"
 
 namespace {
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
     RaidScene::Register(engine);
     CampTemplates::Register(engine.templates());
     WorldMapTemplates::Register(engine.templates());
+    MailPopupTemplates::Register(engine.templates());
 
     const platform::Task<void> boot = BootAsync(remoteAssetsDemo);
     engine.Run();
