@@ -33,6 +33,7 @@
 #include "platform/device/CommandLine.h"
 #include "platform/storage/PersistentFolder.h"
 #include "platform/text/Json.h"
+#include "title_lobby/tutorial/TutorialSceneLinks.h"
 
 namespace {
 
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
     OrvaneLib::InstallFrameworkServices();
     BattleScenes::Register(engine);
     ResultScenes::Register(engine);
+    TutorialSceneLinks::Register(engine);
     RaidScene::Register(engine);
     CampTemplates::Register(engine.templates());
 

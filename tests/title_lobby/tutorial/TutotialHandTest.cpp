@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "game_state/world/World.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "tests/title_lobby/tutorial/TutorialLobbyFixture.h"
+#include "title_lobby/neighbours/PanelMapDetail.h"
+#include "title_lobby/tutorial/HandFx.h"
+
+namespace campz::test {
+namespace {
+
+using T = TutotialHand_Type;
+
+// The map's detail panel whose search starts the battle, as the world map's will.
+class SearchLoadsBattle final : public PanelMapDetail {
+public:
+    void ClickSearch() override { World::Instance()->LoadScene("Play Search", true); }
+};
+
+class TutotialHandTest : public TutorialLobbyFixture {};
+
+TEST_F(TutotialHandTest, TapsOnTheHandAloneCarryAFreshTutorialThroughTheFirstSortieToTheBattle) {
+    driver().engine().sceneRegistry().Register("Play Search", [](platform::Scene&) {});
+    OpenTutorialLobby();
+    ASSERT_TRUE(RunUntilHand());
+    EXPECT_EQ(tutorial().indexTutorial, 1);
+    EXPECT_EQ(hand().type, T::Action_GoToMap);
+    EXPECT_EQ(hand().gameObject().parent(), link().objCanvas_Camera.get());
+    EXPECT_TRUE(link().objBlock_Cam->activeSelf());
+    ExpectHandAt(*link().posHand_Step02);
+    // The blocker takes every other touch.
+    EXPECT_FALSE(driver().Press("Canvas_Lobby/UI_Bottom/menuBottom/btnSurvivor"));
+
+    ASSERT_TRUE(TapHand());
+    EXPECT_TRUE(lobby().maps->activeSelf());
+    EXPECT_FALSE(link().objBlock_Cam->activeSelf());
+    EXPECT_EQ(tutorial().indexTutorial, 2);
+    // The stage step scrolls the map first and shows nothing until the scroll is over.
+    driver().Run(3);
+    EXPECT_FALSE(hand().IsShown());
+    ASSERT_TRUE(RunUntilHand());
+    EXPECT_FLOAT_EQ(map().scrollPanel->transform().localPosition().x, TutotialHand::kScrollX);
+    EXPECT_EQ(hand().gameObject().parent(), link().objCanvas_.get());
+    EXPECT_TRUE(link().objBlock->activeSelf());
+    EXPECT_TRUE(hand().bRight);
+    ExpectHandAt(*link().posHand_Step03);
+
+    ASSERT_TRUE(TapHand());
+    EXPECT_EQ(CallsOf(&map().stages[1]->gameObject()), std::vector<std::string>{"ClickActionStage"});
+    EXPECT_EQ(tutorial().indexTutorial, 3);
+    ASSERT_TRUE(RunUntilHand());
+    ExpectHandAt(*link().posHand_Step04);
+    ASSERT_TRUE(TapHand());
+    EXPECT_EQ(CallsOf(&map().gameObject()), std::vector<std::string>{"ClickMapReady"});
+    EXPECT_EQ(tutorial().indexTutorial, 4);
+
+    ASSERT_TRUE(RunUntilHand());
+    ExpectHandAt(*link().posHand_Step05);
+    map().PanelMapDetail_ =
+        platform::GameObject::Create("search", &map().gameObject()).AddComponent<SearchLoadsBattle>();
+    ASSERT_TRUE(TapHand());
+    EXPECT_EQ(tutorial().indexTutorial, 5);
+    ASSERT_TRUE(driver().RunUntilScene("Play Search"));
+    EXPECT_FALSE(driver().Lines("loading screen on").empty());
+}
+
+TEST_F(TutotialHandTest, APlacementShowsTheHandAfterItsDelayAndANewOneReplacesThePendingOne) {
+    OpenTutorialLobby(MgrTutorial::kTutorialOver);
+    driver().Run(40);
+    link().Action_Step22();
+    EXPECT_FALSE(hand().IsShown());
+    driver().Run(20);
+    link().Action_Step24();
+    EXPECT_FALSE(hand().IsShown());
+    // The first delay would have ended here; the second one restarted it.
+    driver().Run(20);
+    EXPECT_FALSE(hand().IsShown());
+    driver().Run(11);
+    ASSERT_TRUE(hand().IsShown());
+    EXPECT_EQ(hand().type, T::Action_Click_FoodInven);
+    EXPECT_EQ(hand().objPos.get(), link().posHand_Step24.get());
+    ExpectHandAt(*link().posHand_Step24);
+    EXPECT_TRUE(hand().objLeftHand->activeSelf());
+    EXPECT_FALSE(hand().objRightHand->activeSelf());
+    EXPECT_EQ(hand().gameObject().transform().localScale().x, 1.f);
+
+    // The frames alternate every half second.
+    EXPECT_TRUE(hand().imgLeftHand_01->gameObject().activeSelf());
+    EXPECT_FALSE(hand().imgLeftHand_02->gameObject().activeSelf());
+    driver().Run(30);
+    EXPECT_FALSE(hand().imgLeftHand_01->gameObject().activeSelf());
+    EXPECT_TRUE(hand().imgLeftHand_02->gameObject().activeSelf());
+    driver().Run(30);
+    EXPECT_TRUE(hand().imgLeftHand_01->gameObject().activeSelf());
+
+    // The decoration turns a half turn a second.
+    platform::GameObject& fx = hand().gameObject().GetComponentInChildren<HandFx>()->gameObject();
+    const float before = fx.transform().localEulerZ();
+    driver().Run(60);
+    EXPECT_NEAR(std::fmod(fx.transform().localEulerZ() - before + 720.f, 360.f), 180.f, 4.f);
+}
+
+}  // namespace
+}  // namespace campz::test
