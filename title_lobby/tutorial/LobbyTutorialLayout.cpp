@@ -156,7 +156,9 @@ void PlaceCampAnchors(Link& link, Anchors& anchors, const LobbyController& lobby
 
 // A popup on the panel canvas with its buttons bound to Popup_Tutorial.
 using Click = void (Popup_Tutorial::*)();
-void FillPopup(platform::GameObject& root, std::initializer_list<std::pair<const char*, Click>> buttons) {
+void FillPopup(platform::GameObject& root, const char* name,
+               std::initializer_list<std::pair<const char*, Click>> buttons) {
+    root.name(name);
     root.transform().sizeDelta({900.f, 600.f});
     L::Image("bg", root, {900.f, 600.f});
     Popup_Tutorial& popup = root.AddComponent<Popup_Tutorial>();
@@ -171,11 +173,12 @@ void FillPopup(platform::GameObject& root, std::initializer_list<std::pair<const
 
 void LobbyTutorialLayout::RegisterTemplates(platform::TemplateRegistry& templates) {
     templates.RegisterMissing(Link::kKeyPointGuide, [](platform::GameObject& root) {
-        FillPopup(root, {{"btnOK", &Popup_Tutorial::ClickPopupTutorial}});
+        FillPopup(root, "Popup_KeyPointGuide", {{"btnOK", &Popup_Tutorial::ClickPopupTutorial}});
     });
     templates.RegisterMissing(Link::kReview, [](platform::GameObject& root) {
-        FillPopup(root, {{"btnOK", &Popup_Tutorial::ClickPopupReviewOK},
-                         {"btnNo", &Popup_Tutorial::ClickPopupReviewNo}});
+        FillPopup(
+            root, "Popup_Review",
+            {{"btnOK", &Popup_Tutorial::ClickPopupReviewOK}, {"btnNo", &Popup_Tutorial::ClickPopupReviewNo}});
     });
 }
 
