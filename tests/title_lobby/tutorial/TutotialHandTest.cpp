@@ -104,5 +104,48 @@ TEST_F(TutotialHandTest, APlacementShowsTheHandAfterItsDelayAndANewOneReplacesTh
     EXPECT_NEAR(std::fmod(fx.transform().localEulerZ() - before + 720.f, 360.f), 180.f, 4.f);
 }
 
+TEST_F(TutotialHandTest, AHandTakesOneTapPerPlacement) {
+    OpenTutorialLobby(MgrTutorial::kTutorialOver);
+    driver().Run(40);
+    // The way home of the result screen: a second tap before the lobby loads would run the night again
+    // and clear a second step.
+    tutorial().indexTutorial = 5;
+    link().Action_Step22();
+    hand().type = T::Action_GoToLobby;
+    ASSERT_TRUE(RunUntilHand());
+    EXPECT_TRUE(TapHand());
+    TapHand();
+    EXPECT_EQ(tutorial().indexTutorial, 6);
+
+    // The promotion would be paid twice.
+    link().Action_Upgrade_Step03();
+    hand().ClickHand();
+    hand().ClickHand();
+    EXPECT_EQ(CallsOf(&link().ctrUpgadeDetail->gameObject()), std::vector<std::string>{"ClickUpgrade"});
+    // The next placement takes a tap again.
+    link().Action_Step34();
+    hand().ClickHand();
+    EXPECT_EQ(tutorial().indexTutorial, 7);
+}
+
+TEST_F(TutotialHandTest, OnceThePromotionIsMadeTheSurvivorsHandLeadsOnThroughTheCampsCloseHand) {
+    OpenTutorialLobby(MgrTutorial::kTutorialOver);
+    driver().Run(40);
+    tutorial().indexTutorial = 28;
+    tutorial().stateUpgrade = 1;
+    link().Action_Step29();
+    ASSERT_TRUE(RunUntilHand());
+    ASSERT_TRUE(TapHand());
+    EXPECT_EQ(CallsOf(&lobby().ctrCampManages->gameObject()), std::vector<std::string>{"SeletTap 1"});
+    ASSERT_TRUE(RunUntilHand());
+    EXPECT_EQ(hand().type, T::Action_Click_Survival_Close);
+    ExpectHandAt(*link().posHand_Survival_Close);
+    EXPECT_TRUE(link().objBlock_Cam->activeSelf());
+    ASSERT_TRUE(TapHand());
+    EXPECT_EQ(CallsOf(&link().ctrCampTopbar->gameObject()), std::vector<std::string>{"ClickBackHome"});
+    EXPECT_EQ(tutorial().indexTutorial, 29);
+    EXPECT_EQ(hand().type, T::Action_Click_BookList);
+}
+
 }  // namespace
 }  // namespace campz::test
