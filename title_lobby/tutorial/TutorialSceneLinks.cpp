@@ -49,6 +49,26 @@ platform::GameObject& AnchorAt(const char* name, platform::GameObject* under,
     return TutorialLayout::Anchor(name, under != nullptr ? *under : fallback);
 }
 
+// The link's object, inactive until it is wired, with its canvas in front of the scene's and its blocker.
+template <class Link>
+Link& StartLink(const char* name) {
+    platform::GameObject& object = platform::GameObject::Create(name);
+    object.SetActive(false);
+    Link& link = object.AddComponent<Link>();
+    platform::GameObject& canvas =
+        TutorialLayout::Canvas("Canvas_Tutorial", TutorialLayout::kScreenSortingOrder);
+    link.objCanvas = canvas;
+    link.objBlock = TutorialLayout::Blocker("objBlock", canvas);
+    return link;
+}
+
+// The hand goes in front of everything else on the canvas; then the link wakes and becomes Instance.
+template <class Link>
+void FinishLink(Link& link) {
+    link.tutotialHand = TutorialLayout::Hand(*link.objCanvas);
+    link.gameObject().SetActive(true);
+}
+
 }  // namespace
 
 void TutorialSceneLinks::Register(platform::Engine& engine) {
@@ -57,13 +77,8 @@ void TutorialSceneLinks::Register(platform::Engine& engine) {
 }
 
 void TutorialSceneLinks::BuildPlayLink(platform::Scene& scene) {
-    platform::GameObject& object = platform::GameObject::Create("Play_ResourceDataLink");
-    object.SetActive(false);
-    PlayTutorialLink& link = object.AddComponent<PlayTutorialLink>();
-    platform::GameObject& canvas =
-        TutorialLayout::Canvas("Canvas_Tutorial", TutorialLayout::kScreenSortingOrder);
-    link.objCanvas = canvas;
-    link.objBlock = TutorialLayout::Blocker("objBlock", canvas);
+    PlayTutorialLink& link = StartLink<PlayTutorialLink>("Play_ResourceDataLink");
+    platform::GameObject& canvas = *link.objCanvas;
     platform::Button& replay = L::Button("btnReplay", canvas, {300.f, 110.f}, {0.f, -200.f}, "다시하기");
     L::Bind(replay, link, &PlayTutorialLink::ClickReplay);
     replay.gameObject().SetActive(false);
@@ -72,21 +87,13 @@ void TutorialSceneLinks::BuildPlayLink(platform::Scene& scene) {
     ChangeBullet* bullets = InScene<ChangeBullet>(scene);
     link.posHand_Bullet =
         AnchorAt("posHand_Bullet", bullets != nullptr ? &bullets->gameObject() : nullptr, canvas);
-    link.tutotialHand = TutorialLayout::Hand(canvas);
-    object.SetActive(true);
+    FinishLink(link);
 }
 
 void TutorialSceneLinks::BuildResultLink(platform::Scene& scene) {
-    platform::GameObject& object = platform::GameObject::Create("Result_ResourceDataLink");
-    object.SetActive(false);
-    ResultTutorialLink& link = object.AddComponent<ResultTutorialLink>();
-    platform::GameObject& canvas =
-        TutorialLayout::Canvas("Canvas_Tutorial", TutorialLayout::kScreenSortingOrder);
-    link.objCanvas = canvas;
-    link.objBlock = TutorialLayout::Blocker("objBlock", canvas);
+    ResultTutorialLink& link = StartLink<ResultTutorialLink>("Result_ResourceDataLink");
     const PanelSearchVictory* victory = InScene<PanelSearchVictory>(scene);
-    link.posHand_Step06 =
-        AnchorAt("posHand_Step06", victory != nullptr ? victory->objButtonHome.get() : nullptr, canvas);
-    link.tutotialHand = TutorialLayout::Hand(canvas);
-    object.SetActive(true);
+    link.posHand_Step06 = AnchorAt(
+        "posHand_Step06", victory != nullptr ? victory->objButtonHome.get() : nullptr, *link.objCanvas);
+    FinishLink(link);
 }
