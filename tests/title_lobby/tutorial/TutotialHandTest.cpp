@@ -104,6 +104,19 @@ TEST_F(TutotialHandTest, APlacementShowsTheHandAfterItsDelayAndANewOneReplacesTh
     EXPECT_NEAR(std::fmod(fx.transform().localEulerZ() - before + 720.f, 360.f), 180.f, 4.f);
 }
 
+TEST_F(TutotialHandTest, APlacementDuringAScrollReplacesTheScrolledOne) {
+    OpenTutorialLobby(MgrTutorial::kTutorialOver);
+    driver().Run(40);
+    lobby().OpenMap();
+    link().Action_Step03();
+    link().Action_Step22();
+    ASSERT_TRUE(RunUntilHand());
+    driver().Run(60);
+    EXPECT_EQ(hand().type, T::Action_Click_WaterTank);
+    EXPECT_EQ(hand().gameObject().parent(), link().objCanvas_Camera.get());
+    ExpectHandAt(*link().posHand_Step22);
+}
+
 TEST_F(TutotialHandTest, AHandTakesOneTapPerPlacement) {
     OpenTutorialLobby(MgrTutorial::kTutorialOver);
     driver().Run(40);
