@@ -9,6 +9,7 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Localization.h"
 #include "title_lobby/lobby/LobbyController.h"
+#include "title_lobby/tutorial/TutorialLayout.h"
 
 namespace {
 
@@ -45,12 +46,6 @@ constexpr std::array<TopPair, 6> kTop{{
     {&L::objTop_Food01, &L::objTop_Food02},
 }};
 
-void Show(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (platform::GameObject* live = object.get()) {
-        live->SetActive(shown);
-    }
-}
-
 }  // namespace
 
 void Lobby_ResourceDataLink::Awake() {
@@ -62,7 +57,7 @@ void Lobby_ResourceDataLink::Awake() {
 void Lobby_ResourceDataLink::SetLobbyButton() {
     const MgrTutorial& tutorial = *MgrTutorial::Instance();
     for (const BottomButton& button : kBottom) {
-        Show(this->*button.object, tutorial.*button.shown);
+        TutorialLayout::Show(this->*button.object, tutorial.*button.shown);
     }
 }
 
@@ -70,14 +65,14 @@ void Lobby_ResourceDataLink::SetData() {
     SetLobbyButton();
     const bool store = MgrTutorial::Instance()->bEnableButton_Store;
     for (const TopPair& pair : kTop) {
-        Show(this->*pair[0], store);
-        Show(this->*pair[1], !store);
+        TutorialLayout::Show(this->*pair[0], store);
+        TutorialLayout::Show(this->*pair[1], !store);
     }
 }
 
 void Lobby_ResourceDataLink::ClearAction() {
-    Show(objBlock, false);
-    Show(objBlock_Cam, false);
+    TutorialLayout::Show(objBlock, false);
+    TutorialLayout::Show(objBlock_Cam, false);
     if (TutotialHand* hand = tutotialHand.get()) {
         hand->gameObject().SetActive(false);
     }
@@ -97,7 +92,7 @@ void Lobby_ResourceDataLink::Unlock(unsigned buttons) {
         if ((buttons & button.bit) != 0) {
             tutorial.*button.state = 1;
             tutorial.*button.shown = true;
-            Show(this->*button.object, true);
+            TutorialLayout::Show(this->*button.object, true);
         }
     }
 }

@@ -7,16 +7,11 @@
 #include "game_state/loading/GameManager.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Localization.h"
+#include "title_lobby/tutorial/TutorialLayout.h"
 
 namespace {
 
 constexpr const char* kBattleScene = "Play Search";
-
-void Show(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (platform::GameObject* live = object.get()) {
-        live->SetActive(shown);
-    }
-}
 
 void PauseTimer() {
     CtrGame* game = CtrGame::Instance();
@@ -33,9 +28,9 @@ PlayTutorialLink* PlayTutorialLink::Instance() {
 
 void PlayTutorialLink::Hold(const char* toast, bool replay) {
     PauseTimer();
-    Show(objBlock, true);
+    TutorialLayout::Show(objBlock, true);
     if (replay) {
-        Show(objButtonReplay, true);
+        TutorialLayout::Show(objButtonReplay, true);
     }
     GameManager::Instance()->MiddleToast_Tutorial(platform::Localization::Current().Translate(toast), false);
 }
@@ -74,8 +69,8 @@ void PlayTutorialLink::ClickReplay() {
 }
 
 void PlayTutorialLink::ClearAction() {
-    Show(objBlock, false);
-    Show(objButtonReplay, false);
+    TutorialLayout::Show(objBlock, false);
+    TutorialLayout::Show(objButtonReplay, false);
     if (TutotialHand* hand = tutotialHand.get()) {
         hand->gameObject().SetActive(false);
     }

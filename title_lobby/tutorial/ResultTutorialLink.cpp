@@ -1,15 +1,14 @@
 #include "title_lobby/tutorial/ResultTutorialLink.h"
 
 #include "game_state/loading/GameManager.h"
+#include "title_lobby/tutorial/TutorialLayout.h"
 
 ResultTutorialLink* ResultTutorialLink::Instance() {
     return dynamic_cast<ResultTutorialLink*>(Result_ResourceDataLink::Instance());
 }
 
 void ResultTutorialLink::PointHome() {
-    if (platform::GameObject* block = objBlock.get()) {
-        block->SetActive(true);
-    }
+    TutorialLayout::Show(objBlock, true);
     if (TutotialHand* hand = tutotialHand.get()) {
         HandPlacement placement;
         placement.blocker = objBlock.get();
@@ -21,9 +20,7 @@ void ResultTutorialLink::PointHome() {
 }
 
 void ResultTutorialLink::ClearAction() {
-    if (platform::GameObject* block = objBlock.get()) {
-        block->SetActive(false);
-    }
+    TutorialLayout::Show(objBlock, false);
     if (TutotialHand* hand = tutotialHand.get()) {
         hand->gameObject().SetActive(false);
     }

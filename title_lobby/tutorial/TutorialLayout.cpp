@@ -51,3 +51,9 @@ TutotialHand& TutorialLayout::Hand(platform::GameObject& canvas) {
     L::Bind(button, hand, &TutotialHand::ClickHand);
     return hand;
 }
+
+void TutorialLayout::Show(const platform::Ref<platform::GameObject>& object, bool shown) {
+    if (platform::GameObject* live = object.get()) {
+        live->SetActive(shown);
+    }
+}

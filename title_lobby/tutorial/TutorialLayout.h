@@ -5,6 +5,7 @@
 
 #include "platform/math/Vector2.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 
 class TutotialHand;
 
@@ -26,4 +27,7 @@ public:
     // The hand, hidden, under the canvas: its button, the two sides' pictures with two frames each, and
     // the spinning decoration.
     static TutotialHand& Hand(platform::GameObject& canvas);
+
+    // Shows or hides the object when it is there.
+    static void Show(const platform::Ref<platform::GameObject>& object, bool shown);
 };

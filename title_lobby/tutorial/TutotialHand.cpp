@@ -6,16 +6,11 @@
 #include "platform/ui/UiGeometry.h"
 #include "title_lobby/neighbours/CtrMapPanel.h"
 #include "title_lobby/tutorial/TutorialHandActions.h"
+#include "title_lobby/tutorial/TutorialLayout.h"
 
 namespace {
 
-void Show(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (platform::GameObject* live = object.get()) {
-        live->SetActive(shown);
-    }
-}
-
-void Show(const platform::Ref<platform::Image>& image, bool shown) {
+void ShowImage(const platform::Ref<platform::Image>& image, bool shown) {
     if (platform::Image* live = image.get()) {
         live->gameObject().SetActive(shown);
     }
@@ -43,15 +38,15 @@ void TutotialHand::Awake() {
 
 void TutotialHand::SetHand(bool right) {
     bRight = right;
-    Show(objRightHand, right);
-    Show(objLeftHand, !right);
+    TutorialLayout::Show(objRightHand, right);
+    TutorialLayout::Show(objLeftHand, !right);
     StartAnim();
 }
 
 void TutotialHand::MoveToPos(platform::GameObject& pos) {
     objPos = pos;
-    Show(objLeftHand, false);
-    Show(objRightHand, false);
+    TutorialLayout::Show(objLeftHand, false);
+    TutorialLayout::Show(objRightHand, false);
     StopMove();
     move_ = StartCoroutine(MoveCo());
 }
@@ -92,18 +87,18 @@ platform::Routine TutotialHand::AnimCo() {
     const platform::Ref<platform::Image>& first = bRight ? imgRightHand_01 : imgLeftHand_01;
     const platform::Ref<platform::Image>& second = bRight ? imgRightHand_02 : imgLeftHand_02;
     while (true) {
-        Show(first, true);
-        Show(second, false);
+        ShowImage(first, true);
+        ShowImage(second, false);
         co_await platform::WaitForSeconds(kFrameSeconds);
-        Show(first, false);
-        Show(second, true);
+        ShowImage(first, false);
+        ShowImage(second, true);
         co_await platform::WaitForSeconds(kFrameSeconds);
     }
 }
 
 void TutotialHand::ShowSide(bool shown) {
-    Show(objRightHand, shown && bRight);
-    Show(objLeftHand, shown && !bRight);
+    TutorialLayout::Show(objRightHand, shown && bRight);
+    TutorialLayout::Show(objLeftHand, shown && !bRight);
 }
 
 bool TutotialHand::IsShown() const {
