@@ -34,6 +34,7 @@
 #include "platform/storage/PersistentFolder.h"
 #include "platform/text/Json.h"
 #include "title_lobby/tutorial/TutorialSceneLinks.h"
+#include "world_map/WorldMapTemplates.h"
 
 namespace {
 
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
     TutorialSceneLinks::Register(engine);
     RaidScene::Register(engine);
     CampTemplates::Register(engine.templates());
+    WorldMapTemplates::Register(engine.templates());
 
     const platform::Task<void> boot = BootAsync(remoteAssetsDemo);
     engine.Run();

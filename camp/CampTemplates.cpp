@@ -1,7 +1,9 @@
 #include "camp/CampTemplates.h"
 
+#include "camp/manage/CampManageLayout.h"
 #include "camp/widgets/CampWidgetTemplates.h"
 
 void CampTemplates::Register(platform::TemplateRegistry& templates) {
     CampWidgetTemplates::Register(templates);
+    CampManageLayout::Register(templates);
 }

@@ -9,6 +9,7 @@
 #include "camp/widgets/CtrPlayerDetail_Skill.h"
 #include "camp/widgets/CtrPlayerDetail_Skill_Item.h"
 #include "camp/widgets/CtrPlayerUI.h"
+#include "camp/widgets/InfoPopupLayout.h"
 #include "camp/widgets/PanelPlayerDetail_Skill.h"
 #include "camp/widgets/PanelPlayerDetail_Skill_Item.h"
 #include "platform/animation/SkeletonAnimation.h"
@@ -79,6 +80,7 @@ void BuildSkillList(platform::GameObject& root, std::string_view item, std::stri
 }  // namespace
 
 void CampWidgetTemplates::Register(platform::TemplateRegistry& templates) {
+    InfoPopupLayout::Register(templates);
     templates.Register(std::string(ICtrPlayerCard::kTemplate), &BuildPlayerCard);
     templates.Register(std::string(ICtrPlayerUI::kTemplate), &BuildPlayerUI);
     templates.Register(std::string(kInfoUpgrade), &BuildInfoUpgrade);

@@ -4,14 +4,21 @@
 
 #include <string_view>
 
+#include "camp/manage/CtrCampManages.h"
+#include "camp/manage/PanelBattleItemInfo.h"
+#include "camp/manage/PanelResourceInfo.h"
 #include "camp/widgets/CampWidgetTemplates.h"
 #include "camp/widgets/CtrPlayerCard.h"
 #include "camp/widgets/CtrPlayerCard_Info_Upgrade.h"
 #include "camp/widgets/CtrPlayerDetail_Skill.h"
 #include "camp/widgets/CtrPlayerDetail_Skill_Item.h"
 #include "camp/widgets/CtrPlayerUI.h"
+#include "camp/widgets/InfoButtonType.h"
+#include "camp/widgets/InfoPopupLayout.h"
 #include "camp/widgets/PanelPlayerDetail_Skill.h"
 #include "camp/widgets/PanelPlayerDetail_Skill_Item.h"
+#include "camp/widgets/PopupAnim.h"
+#include "camp/widgets/PopupItemInfo.h"
 #include "game_state/records/PlayerInfo.h"
 #include "game_state/screens/ICtrPlayerCard.h"
 #include "game_state/screens/ICtrPlayerUI.h"
@@ -67,6 +74,14 @@ TEST_F(Templates, EveryCampLayoutBuildsItsWidget) {
     EXPECT_TRUE(Makes<PanelPlayerDetail_Skill>(CampWidgetTemplates::kPanelSkill, parent));
     EXPECT_TRUE(Makes<PanelPlayerDetail_Skill_Item>(CampWidgetTemplates::kPanelSkillItem, parent));
     EXPECT_TRUE(Makes<PanelPlayerDetail_Skill_Item>(CampWidgetTemplates::kPanelSkillItemSpecial, parent));
+    EXPECT_TRUE(Makes<camp::CtrCampManages>(camp::CtrCampManages::kTemplate, parent));
+    EXPECT_TRUE(Makes<PanelBattleItemInfo>(PanelResourceInfo::kBattleItemTemplate, parent));
+    EXPECT_TRUE(Makes<PopupItemInfo>(InfoPopupLayout::kItemInfo, parent));
+    for (InfoButtonType type : {InfoButtonType::watertank, InfoButtonType::foodtank, InfoButtonType::fence}) {
+        platform::GameObject* help = platform::Object::Instantiate(*HelpPopupTemplate(type), &parent);
+        ASSERT_NE(help, nullptr);
+        EXPECT_NE(help->GetComponentInChildren<PopupAnim>(), nullptr);
+    }
     EXPECT_TRUE(log.Texts(platform::LogLevel::Error).empty());
 }
 

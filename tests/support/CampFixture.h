@@ -12,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Localization.h"
 #include "tests/game_state/GameStateFixture.h"
+#include "tests/support/LobbyFixture.h"
 
 namespace campz::test {
 
@@ -75,6 +76,13 @@ protected:
 
 private:
     PanelTextAlram& Toasts() { return *GameManager::Instance()->_PanelTextAlram; }
+};
+
+// "Lobby Main" from its builder with the camp registered, so the lobby places the camp's own panels in
+// place of their stand-ins; the world map's screens and the store stay recording stand-ins.
+class CampLobbyFixture : public LobbyFixture {
+protected:
+    CampLobbyFixture() { CampTemplates::Register(driver().engine().templates()); }
 };
 
 }  // namespace campz::test

@@ -6,7 +6,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
-#include "title_lobby/neighbours/PanelMapDetail.h"
+#include "title_lobby/neighbours/IPanelMapDetail.h"
 #include "title_lobby/neighbours/SelectStage.h"
 
 // The world map, as the lobby, its back key and the tutorial reach it.
@@ -21,7 +21,9 @@ public:
     platform::Ref<platform::GameObject> scrollPanel;
     // The stage icons; the tutorial points at 1, 2 and 3.
     std::vector<platform::Ref<SelectStage>> stages;
-    platform::Ref<PanelMapDetail> PanelMapDetail_;
+    platform::Ref<IPanelMapDetail> PanelMapDetail_;
+    // The map view, hidden while a map's detail covers it.
+    platform::Ref<platform::GameObject> objMap;
 
     // Opens the selected map's detail in search mode.
     virtual void ClickMapReady() = 0;

@@ -11,8 +11,8 @@
 #include "title_lobby/neighbours/CtrCampManages.h"
 #include "title_lobby/neighbours/CtrExpBuff.h"
 #include "title_lobby/neighbours/CtrMapPanel.h"
+#include "title_lobby/neighbours/IPanelMapDetail.h"
 #include "title_lobby/neighbours/PanelChangeGroupName.h"
-#include "title_lobby/neighbours/PanelMapDetail.h"
 #include "title_lobby/neighbours/PanelMission.h"
 #include "title_lobby/neighbours/PanelSearch.h"
 #include "title_lobby/neighbours/PanelStore.h"
@@ -67,7 +67,7 @@ public:
     void ClickActionStage() override { Record("ClickActionStage"); }
 };
 
-class MapDetailStandIn final : public PartStandIn<PanelMapDetail> {
+class MapDetailStandIn final : public PartStandIn<IPanelMapDetail> {
 public:
     void ClickSearch() override { Record("ClickSearch"); }
 };

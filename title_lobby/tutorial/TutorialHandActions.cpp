@@ -22,7 +22,7 @@
 #include "title_lobby/neighbours/CtrCampTopbar.h"
 #include "title_lobby/neighbours/CtrMapPanel.h"
 #include "title_lobby/neighbours/CtrPlayerDetail_LevelUp.h"
-#include "title_lobby/neighbours/PanelMapDetail.h"
+#include "title_lobby/neighbours/IPanelMapDetail.h"
 #include "title_lobby/neighbours/Popup_Upgarade_FoodInven.h"
 #include "title_lobby/neighbours/Popup_Upgarade_Wall.h"
 #include "title_lobby/neighbours/Popup_Upgarade_WaterTank.h"
@@ -119,7 +119,7 @@ void MapReady() {
 
 void PlaySearch() {
     CtrMapPanel* map = CtrMapPanel::Instance();
-    if (PanelMapDetail* detail = map != nullptr ? map->PanelMapDetail_.get() : nullptr) {
+    if (IPanelMapDetail* detail = map != nullptr ? map->PanelMapDetail_.get() : nullptr) {
         detail->ClickSearch();
     }
 }

@@ -7,7 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/title_lobby/tutorial/TutorialLobbyFixture.h"
-#include "title_lobby/neighbours/PanelMapDetail.h"
+#include "title_lobby/neighbours/IPanelMapDetail.h"
 #include "title_lobby/tutorial/HandFx.h"
 
 namespace campz::test {
@@ -16,7 +16,7 @@ namespace {
 using T = TutotialHand_Type;
 
 // The map's detail panel whose search starts the battle, as the world map's will.
-class SearchLoadsBattle final : public PanelMapDetail {
+class SearchLoadsBattle final : public IPanelMapDetail {
 public:
     void ClickSearch() override { World::Instance()->LoadScene("Play Search", true); }
 };

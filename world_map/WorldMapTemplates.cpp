@@ -1,0 +1,7 @@
+#include "world_map/WorldMapTemplates.h"
+
+#include "world_map/sortie/SortieTemplates.h"
+
+void WorldMapTemplates::Register(platform::TemplateRegistry& templates) {
+    SortieTemplates::Register(templates);
+}
