@@ -34,6 +34,7 @@
 #include "platform/storage/PersistentFolder.h"
 #include "platform/text/Json.h"
 #include "title_lobby/mail/MailPopupTemplates.h"
+#include "title_lobby/tutorial/TutorialSceneLinks.h"
 #include "world_map/WorldMapTemplates.h"
 
 namespace {
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
     OrvaneLib::InstallFrameworkServices();
     BattleScenes::Register(engine);
     ResultScenes::Register(engine);
+    TutorialSceneLinks::Register(engine);
     RaidScene::Register(engine);
     CampTemplates::Register(engine.templates());
     WorldMapTemplates::Register(engine.templates());

@@ -26,6 +26,7 @@
 #include "title_lobby/neighbours/NeighbourStandIns.h"
 #include "title_lobby/neighbours/PanelMission.h"
 #include "title_lobby/neighbours/PanelSearch.h"
+#include "title_lobby/tutorial/LobbyTutorialLayout.h"
 #include "title_lobby/ui/ScreenLayout.h"
 
 namespace {
@@ -227,6 +228,7 @@ void BuildPanels(platform::GameObject& canvas, LobbyController& lobby, MgrPopupO
 
 void LobbyMainScene::Register(platform::SceneRegistry& scenes, platform::TemplateRegistry& templates) {
     NeighbourStandIns::Register(templates);
+    LobbyTutorialLayout::RegisterTemplates(templates);
     scenes.Register(std::string(kName), &BuildLobbyMain);
 }
 
@@ -262,4 +264,5 @@ void LobbyMainScene::BuildLobbyMain(platform::Scene& /*scene*/) {
 
     platform::GameObject& map = LobbyMapLayout::Build(lobby);
     LobbyBadgesLayout::Build(lobby, canvas, map);
+    LobbyTutorialLayout::Build(lobby);
 }
