@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -223,6 +224,16 @@ TEST_F(DebugOptionsTest, EachCounterLevelSpeedAndDayEntryChangesItsValuesWithIts
             EXPECT_EQ(Reloads(), reloads);
         }
     }
+}
+
+TEST_F(DebugOptionsTest, RepeatedGrantsStopAtTheLargestCountInsteadOfWrappingNegative) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    world().CountBullet(kMax - 10);
+    world().Exp(kMax - 1);
+    ASSERT_TRUE(options.Run("강화총알추가1000"));
+    ASSERT_TRUE(options.Run("경험치추가100000"));
+    EXPECT_EQ(world().CountBullet(), kMax);
+    EXPECT_EQ(world().Exp(), kMax);
 }
 
 TEST_F(DebugOptionsTest, TheTutorialSkipWritesTheCompletedStateAndSavesAndLiftsOnlyALowGroup) {
