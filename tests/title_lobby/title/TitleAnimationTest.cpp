@@ -99,14 +99,17 @@ TEST_F(TitleCarTest, TheBodyShakesInPairsWhileTheEngineRunsAndTheCarFollowsItsTa
     EXPECT_FALSE(car().carBody->activeSelf());
 }
 
-TEST_F(TitleCarTest, StoppingTheSoundEndsItsFadeForGood) {
+TEST_F(TitleCarTest, LeavingTheTitleStopsTheEngineAndItsFadeForGood) {
     OpenHeldTitle();
     driver().Run(30);
-    car().StopSound();
+    ASSERT_GT(car().carSound->volume(), 0.f);
+    title()->PlayGame();
     EXPECT_EQ(car().carSound->volume(), 0.f);
     EXPECT_FALSE(car().carSound->isPlaying());
     driver().Run(60);
-    EXPECT_EQ(car().carSound->volume(), 0.f);
+    if (title() != nullptr && title()->_CarControl.alive()) {
+        EXPECT_EQ(car().carSound->volume(), 0.f);
+    }
 }
 
 // The scenery's pieces on their own, on the scripted random source.
