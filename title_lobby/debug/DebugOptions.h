@@ -27,6 +27,9 @@ public:
     static constexpr std::int64_t kWipeWaitMilliseconds = 1000;
 
     DebugOptions();
+    // The entries act on this very object.
+    DebugOptions(const DebugOptions&) = delete;
+    DebugOptions& operator=(const DebugOptions&) = delete;
 
     const std::vector<DebugEntry>& Entries() const { return entries_; }
     // The categories in the order they first appear, each with its entries in table order.
