@@ -25,6 +25,7 @@
 #include "title_lobby/neighbours/NeighbourStandIns.h"
 #include "title_lobby/neighbours/PanelMission.h"
 #include "title_lobby/neighbours/PanelSearch.h"
+#include "title_lobby/settings/SettingsLayout.h"
 #include "title_lobby/ui/ScreenLayout.h"
 
 namespace {
@@ -257,6 +258,7 @@ void LobbyMainScene::BuildLobbyMain(platform::Scene& /*scene*/) {
     platform::GameObject& panels = L::Canvas("Canvas_Panels", kPanelsSortingOrder).gameObject();
     lobby.canvasPanels = panels;
     BuildPanels(panels, lobby, popups);
+    SettingsLayout::Build(lobby, panels);
 
     platform::GameObject& map = LobbyMapLayout::Build(lobby);
     LobbyBadgesLayout::Build(lobby, canvas, map);
