@@ -23,6 +23,7 @@
 #include "title_lobby/lobby/LobbyController.h"
 #include "title_lobby/settings/PanelSettingLanguage.h"
 #include "title_lobby/settings/PanelSettingSwitch.h"
+#include "title_lobby/ui/ScreenLayout.h"
 
 namespace {
 
@@ -55,9 +56,9 @@ void PanelSetting::Awake() {
 
 void PanelSetting::Start() {
     const bool web = platform::Engine::Current().application().target() == platform::BuildTarget::Web;
-    Show(bgSmall, web);
-    Show(bgLarge, !web);
-    Show(bottom, !web);
+    ScreenLayout::Show(bgSmall, web);
+    ScreenLayout::Show(bgLarge, !web);
+    ScreenLayout::Show(bottom, !web);
     layoutBottomMargin = web ? kWebBottomMargin : 0.f;
     PopupPanelIn();
 }
@@ -121,12 +122,6 @@ void PanelSetting::SaveSetting() {
 void PanelSetting::OnLocalizeChanged() {
     RefreshLanguageButton();
     RefreshAccountSection();
-}
-
-void PanelSetting::Show(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (platform::GameObject* live = object.get()) {
-        live->SetActive(shown);
-    }
 }
 
 // ---- switches -----------------------------------------------------------------------------------------
@@ -239,7 +234,7 @@ void PanelSetting::ClickLoad() {
         return;
     }
     Play("common_btn_in");
-    Show(objPopupLoadData, true);
+    ScreenLayout::Show(objPopupLoadData, true);
 }
 
 void PanelSetting::ClickOK_PopupLoadData() {
@@ -248,7 +243,7 @@ void PanelSetting::ClickOK_PopupLoadData() {
     }
     _isLoading = true;
     Play("common_btn_close");
-    Show(objPopupLoadData, false);
+    ScreenLayout::Show(objPopupLoadData, false);
     CheckWifi();
     // An ending that comes at once (no account to load for) clears the flag before this returns.
     MgrNetwork::Instance()->Vunto_LoadDataAsync(true, true).Forget();
@@ -256,7 +251,7 @@ void PanelSetting::ClickOK_PopupLoadData() {
 
 void PanelSetting::ClickClosePopupLoadData() {
     Play("common_btn_close");
-    Show(objPopupLoadData, false);
+    ScreenLayout::Show(objPopupLoadData, false);
     MgrNetwork::Instance()->CancelLoadDataRequest();
     _isLoading = false;
     if (LobbyController* lobby = LobbyController::Instance()) {

@@ -129,8 +129,6 @@ private:
     OrvaneLib::IAccountManager::ExistingDataHandler Chooser();
     // Takes the provider's save as the game's: false when it is no whole save.
     static bool TakeProviderSave(const std::string& serialized);
-    // Shows or hides the object when it exists.
-    static void Show(const platform::Ref<platform::GameObject>& object, bool shown);
     void ShowSwitch(const platform::Ref<PanelSettingSwitch>& button, bool muted, float time);
     void CheckWifi();
 

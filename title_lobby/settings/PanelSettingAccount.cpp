@@ -17,6 +17,7 @@
 #include "platform/ui/Localization.h"
 #include "title_lobby/settings/PanelLinkAccount.h"
 #include "title_lobby/settings/PanelSetting.h"
+#include "title_lobby/ui/ScreenLayout.h"
 
 namespace {
 
@@ -47,10 +48,10 @@ void PanelSetting::RefreshAccountSection() {
     const bool google = linked == LoginType::Google;
     const bool apple = linked == LoginType::Apple;
     const bool signedIn = google || apple;
-    Show(accountSignGroup, !signedIn);
-    Show(accountLinkedGroup, signedIn);
-    Show(accountGoogleRoot, signedIn ? google : os != OsType::iOS);
-    Show(accountAppleRoot, signedIn ? apple : os != OsType::Android);
+    ScreenLayout::Show(accountSignGroup, !signedIn);
+    ScreenLayout::Show(accountLinkedGroup, signedIn);
+    ScreenLayout::Show(accountGoogleRoot, signedIn ? google : os != OsType::iOS);
+    ScreenLayout::Show(accountAppleRoot, signedIn ? apple : os != OsType::Android);
     Usable(buttonGoogle, !google);
     Usable(buttonApple, !apple);
     if (platform::Text* text = textLinkedAccount.get()) {

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "title_lobby/lobby/LobbyController.h"
+#include "title_lobby/lobby/popups/LobbyPopupsLayout.h"
 #include "title_lobby/settings/PanelLinkAccount.h"
 #include "title_lobby/settings/PanelSetting.h"
 #include "title_lobby/settings/PanelSettingCredit.h"
@@ -187,4 +188,5 @@ void SettingsLayout::Build(LobbyController& lobby, platform::GameObject& panelCa
     Opener("btnCredit", content, {-250.f, 60.f}, BuildCredits(panel, panelCanvas));
     Opener("btnCoupon", content, {0.f, 60.f}, BuildCoupon(panelCanvas));
     lobby.panelSetting = panel;
+    LobbyPopupsLayout::Build(lobby, panelCanvas);
 }
