@@ -65,7 +65,9 @@ void PanelSettingCredit::OnDisable() {
             live->alpha(0.f);
         }
     }
-    Uncover();
+    if (!destroying()) {
+        Uncover();
+    }
 }
 
 void PanelSettingCredit::ClickClose() {

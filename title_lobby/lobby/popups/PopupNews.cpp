@@ -169,6 +169,16 @@ platform::Routine PopupNews::DelayLikeCo(VisitFlag flag) {
 void PopupNews::ClickClose() {
     Play("common_btn_close");
     gameObject().SetActive(false);
+}
+
+void PopupNews::OnDisable() {
+    // Also when the back key hides it: the lobby is never left out of view behind a closed popup.
+    if (!destroying()) {
+        GiveLobbyBack();
+    }
+}
+
+void PopupNews::GiveLobbyBack() {
     if (LobbyController* lobby = LobbyController::Instance()) {
         if (UI::UISystem::UICanvasView* view = lobby->canvasViewLobby_.get()) {
             view->SetView(true);

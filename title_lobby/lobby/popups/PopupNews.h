@@ -17,8 +17,9 @@ class MgrData;
 
 // The lobby's news: up to three banner pictures and the news titles of the publisher's service reply,
 // and three social-page buttons (Facebook, Twitter, the publisher's own page), each paying a one-time
-// visit reward of 30 bullets, booked on the spot and announced as sent to the gift box. Closing it gives
-// the lobby back and runs the lobby's once-per-scene data step.
+// visit reward of 30 bullets, booked on the spot and announced as sent to the gift box. However it is
+// closed (its button, the back key, offline at a social button), the lobby comes back into view and runs
+// its once-per-scene data step.
 class PopupNews : public platform::Behaviour {
 public:
     static constexpr std::size_t kBannerSlots = 3;
@@ -49,6 +50,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     using VisitFlag = int32_t MgrData::*;
@@ -56,6 +58,8 @@ private:
     void ShowBanners();
     void ShowTitles();
     void RefreshRewardBoxes();
+    // The lobby in view again, its once-per-scene data step and the side menu's badge.
+    void GiveLobbyBack();
     void ClickSocial(int32_t index);
     platform::Routine GetBannerImage(std::size_t count);
     // The visit reward of one page, 0.5 s after its button.

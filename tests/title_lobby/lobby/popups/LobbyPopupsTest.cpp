@@ -206,6 +206,17 @@ TEST_F(LobbyPopupsTest, OfflineASocialButtonClosesTheNewsAndClosingGivesTheLobby
     EXPECT_EQ(CountChildren(*lobby().canvasPanels, LobbyController::kNetworkWarning), 1);
 }
 
+TEST_F(LobbyPopupsTest, NewsClosedByTheBackKeyGivesTheLobbyBackAllTheSame) {
+    StartLateVisit(false);
+    OpenNews();
+    ASSERT_FALSE(LobbyInView());
+    driver().HoldBack(driver().frame() + 1, 1);
+    driver().Run(3);
+    EXPECT_FALSE(news().gameObject().activeSelf());
+    EXPECT_TRUE(LobbyInView());
+    EXPECT_TRUE(lobby()._bInit);
+}
+
 TEST_F(LobbyPopupsTest, TheLobbyStartShowsTheCrossPromotionWhoseCloseSetsTheVisitUp) {
     ServiceInfoData& service = MgrNetwork::Instance()->serviceInfo;
     service.bCrossProm = true;
