@@ -8,8 +8,9 @@
 
 // Where the game's own requests past the framework go, shipped with the app's resources as
 // "GameServerSettings.json": the arcade host (play records and reward claims), the publisher's host
-// (the service request), the publisher's service key and the two pages the title opens. Hosts are written
-// without a trailing "/". The key is a secret: it is never logged, nor is any address that carries it.
+// (the service request), the publisher's service key and the pages the game opens in the browser. Hosts are
+// written without a trailing "/". The key is a secret: it is never logged, nor is any address that carries
+// it.
 class GameServerSettings {
 public:
     static constexpr std::string_view kResourceName = "GameServerSettings";
@@ -17,10 +18,12 @@ public:
     std::string arcadeHost;
     std::string publisherHost;
     std::string serviceKey;
-    // The app's page in the store (the update prompt, the review request) and the publisher's privacy
-    // page; https only.
+    // The app's page in the store (the update prompt, the review request), the publisher's privacy page
+    // and its two social pages (the news popup's visit rewards); https only.
     std::string storePageUrl;
     std::string privacyPageUrl;
+    std::string facebookPageUrl;
+    std::string twitterPageUrl;
 
     // A fresh read of the asset; nothing when it is missing or unreadable.
     static std::optional<GameServerSettings> Load();
@@ -32,4 +35,5 @@ public:
     static bool IsServiceKey(std::string_view key);
 };
 
-CAMPZ_JSON_RECORD(GameServerSettings, arcadeHost, publisherHost, serviceKey, storePageUrl, privacyPageUrl)
+CAMPZ_JSON_RECORD(GameServerSettings, arcadeHost, publisherHost, serviceKey, storePageUrl, privacyPageUrl,
+                  facebookPageUrl, twitterPageUrl)

@@ -32,6 +32,9 @@ public:
     // Fires when this behaviour is destroyed: a coroutine of this object awaits with it so that it can
     // never resume into a destroyed object.
     CancellationToken destroyCancellationToken() const { return destroySource_.Token(); }
+    // Its end has begun: an OnDisable that runs now comes from the destruction (of the object or of its
+    // scene), not from the object being hidden.
+    bool destroying() const { return destroyHooksRun_; }
 
     // Runs the routine to its first wait now; it then resumes in the routine phase of later frames. An
     // empty routine, or one on an inactive object, is logged and gets an empty handle.

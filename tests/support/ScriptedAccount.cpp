@@ -58,8 +58,45 @@ ScriptedAccount::ChangeNickNameAsync(std::string /*newNickName*/) {
 }
 
 platform::Task<OrvaneLib::IAccountManager::AddMappingResult> ScriptedAccount::AddMappingAsync(
-    OrvaneLib::LoginType /*loginType*/, ExistingDataHandler /*onExistingDataFound*/) {
-    co_return AddMappingResult(false, std::nullopt);
+    OrvaneLib::LoginType loginType, ExistingDataHandler onExistingDataFound) {
+    ++mappings;
+    return MappingScriptAsync(platform::Ref<ScriptedAccount>(this), loginType,
+                              std::move(onExistingDataFound));
+}
+
+platform::Task<OrvaneLib::IAccountManager::AddMappingResult> ScriptedAccount::MappingScriptAsync(
+    platform::Ref<ScriptedAccount> self, OrvaneLib::LoginType loginType,
+    ExistingDataHandler onExistingDataFound) {
+    self->Tell("account link " + OrvaneLib::LoginTypeName(loginType));
+    const AddMappingResult failed(false, std::nullopt);
+    if (self->linkedLoginType == loginType) {
+        self->Tell("account link done");
+        co_return failed;
+    }
+    std::optional<std::string> taken;
+    if (const std::optional<std::string> data = self->mappingServerData) {
+        std::optional<bool> choice = false;
+        if (onExistingDataFound) {
+            platform::Task<std::optional<bool>> asked = onExistingDataFound(*data, self->mappingUpdatedAt);
+            choice = co_await asked;
+        }
+        if (!self.alive()) {
+            co_return failed;
+        }
+        if (!choice) {
+            self->Tell("account link done");
+            co_return failed;
+        }
+        if (*choice) {
+            taken = data;
+        }
+    } else if (!self->mappingSuccess) {
+        self->Tell("account link done");
+        co_return failed;
+    }
+    self->linkedLoginType = loginType;
+    self->Tell("account link done");
+    co_return AddMappingResult(true, std::move(taken));
 }
 
 }  // namespace campz::test

@@ -24,6 +24,15 @@ public:
     std::int32_t logins = 0;
     std::function<void(std::string)> onCall;
 
+    // The account link: when the provider account holds data (mappingServerData), the player is asked
+    // with it and mappingUpdatedAt; the server's data is the answer true, the device's false, and no answer
+    // fails the link. Without data the link ends as mappingSuccess says. Each link is told as
+    // "account link <type>" when it begins and "account link done" when it returns.
+    std::optional<std::string> mappingServerData;
+    platform::DateTime mappingUpdatedAt;
+    bool mappingSuccess = true;
+    std::int32_t mappings = 0;
+
     std::string UID() const override { return "scripted-uid"; }
     std::string BearerToken() const override { return bearerToken; }
     std::string UserKey() const override { return {}; }
@@ -44,6 +53,9 @@ public:
                                                      ExistingDataHandler onExistingDataFound) override;
 
 private:
+    static platform::Task<AddMappingResult> MappingScriptAsync(platform::Ref<ScriptedAccount> self,
+                                                               OrvaneLib::LoginType loginType,
+                                                               ExistingDataHandler onExistingDataFound);
     static platform::Task<bool> LoginScriptAsync(platform::Ref<ScriptedAccount> self, std::string type);
     void Tell(const std::string& line) const;
 

@@ -26,6 +26,7 @@ class LobbyMain_GroupInfo;
 class LobbyMain_ResourceInfo;
 class LobbyMain_SurvivalInfo;
 class CtrStrongBox;
+class PanelSetting;
 
 // The lobby's hub between battles. When the lobby starts it runs the entry sequence (music, the day's
 // first popups or the data at once, the day check) and, once per scene, turns the flags that a battle or
@@ -77,6 +78,7 @@ public:
     int32_t indexStoreTab = 0;
     platform::Ref<platform::GameObject> objNews_;
     platform::Ref<platform::GameObject> objCross;
+    platform::Ref<PanelSetting> panelSetting;
     bool BAutoPopupSpin = false;
     bool _bInit = false;
     platform::Ref<UI::UISystem::UICanvasView> canvasViewLobby_;

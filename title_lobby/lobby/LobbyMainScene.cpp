@@ -26,6 +26,7 @@
 #include "title_lobby/neighbours/NeighbourStandIns.h"
 #include "title_lobby/neighbours/PanelMission.h"
 #include "title_lobby/neighbours/PanelSearch.h"
+#include "title_lobby/settings/SettingsLayout.h"
 #include "title_lobby/tutorial/LobbyTutorialLayout.h"
 #include "title_lobby/ui/ScreenLayout.h"
 
@@ -261,6 +262,7 @@ void LobbyMainScene::BuildLobbyMain(platform::Scene& /*scene*/) {
     lobby.canvasPanels = panels;
     BuildPanels(panels, lobby, popups);
     LobbyMiniGamesLayout::Build(lobby, panels);
+    SettingsLayout::Build(lobby, panels);
 
     platform::GameObject& map = LobbyMapLayout::Build(lobby);
     LobbyBadgesLayout::Build(lobby, canvas, map);

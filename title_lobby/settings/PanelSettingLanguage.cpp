@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "game_state/sound/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/device/SystemLanguage.h"
 #include "platform/ui/Localization.h"
+#include "title_lobby/settings/PanelSetting.h"
 
 std::int32_t PanelSettingLanguage::GetCurrentLanguageIndex() {
     const std::string& current = platform::Localization::Current().currentLanguage();
@@ -53,4 +55,29 @@ void PanelSettingLanguage::InitializeLanguageIfNotSet() {
     platform::Localization& localization = platform::Localization::Current();
     const std::string stored = localization.storedLanguage();
     localization.currentLanguage(stored.empty() ? GetSystemLanguageName() : stored);
+}
+
+void PanelSettingLanguage::OnClickLanguage(std::int32_t index) {
+    if (index < 0 || index >= static_cast<std::int32_t>(LanguageNames.size())) {
+        return;
+    }
+    SoundManager::Instance()->PlayEffect("common_btn_option");
+    platform::Localization& localization = platform::Localization::Current();
+    const std::string_view chosen = LanguageNames[static_cast<std::size_t>(index)];
+    if (chosen != localization.currentLanguage()) {
+        localization.currentLanguage(chosen);
+        if (PanelSetting* settings = PanelSetting::Instance()) {
+            settings->RefreshLanguageButton();
+        }
+    }
+    Close();
+}
+
+void PanelSettingLanguage::Close() {
+    gameObject().SetActive(false);
+}
+
+void PanelSettingLanguage::OnClickClose() {
+    SoundManager::Instance()->PlayEffect("common_btn_close");
+    Close();
 }

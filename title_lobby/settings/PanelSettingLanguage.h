@@ -8,7 +8,8 @@
 #include "platform/scene/Behaviour.h"
 
 // The settings screen's language list. Its static part settles the language before anything is shown
-// (the title calls it first) and names the languages for the settings button.
+// (the title calls it first) and names the languages for the settings button; the panel itself changes
+// the language.
 class PanelSettingLanguage : public platform::Behaviour {
 public:
     // The localisation library's names and what the language button shows, in the same order.
@@ -27,4 +28,10 @@ public:
     static std::string GetSystemLanguageName();
     // The stored language is set again; without one the device's language becomes the current one.
     static void InitializeLanguageIfNotSet();
+
+    // An index outside 0-9 does nothing. Otherwise a different language becomes the current one (and the
+    // settings button follows), and the panel closes.
+    void OnClickLanguage(std::int32_t index);
+    void Close();
+    void OnClickClose();
 };

@@ -17,6 +17,16 @@ void TitlePages::OpenPrivacyPage() {
     Open(settings ? settings->privacyPageUrl : std::string(), "privacy page");
 }
 
+void TitlePages::OpenFacebookPage() {
+    const std::optional<GameServerSettings> settings = GameServerSettings::Load();
+    Open(settings ? settings->facebookPageUrl : std::string(), "Facebook page");
+}
+
+void TitlePages::OpenTwitterPage() {
+    const std::optional<GameServerSettings> settings = GameServerSettings::Load();
+    Open(settings ? settings->twitterPageUrl : std::string(), "Twitter page");
+}
+
 void TitlePages::Open(const std::string& url, const char* what) {
     if (url.rfind("https://", 0) != 0) {
         platform::Log::Warning(std::string("[Title] The ") + what +

@@ -45,6 +45,13 @@ public:
     static platform::Button& Button(std::string name, platform::GameObject& parent, platform::Vector2 size,
                                     platform::Vector2 anchored = {}, std::string term = {});
 
+    // Shows or hides the object while it exists; a destroyed or missing one is left alone.
+    static void Show(const platform::Ref<platform::GameObject>& object, bool shown) {
+        if (platform::GameObject* live = object.get()) {
+            live->SetActive(shown);
+        }
+    }
+
     // A click calls the owner's handler while the owner exists.
     template <class Owner>
     static platform::Button& Bind(platform::Button& button, Owner& owner, void (Owner::*handler)()) {

@@ -503,4 +503,32 @@ TEST_F(BehaviourLifecycle, ATimeScaleThatIsNotANumberIsIgnored) {
     EXPECT_TRUE(std::isfinite(platform::Time::deltaTime()));
 }
 
+// Notes, at each OnDisable, whether the behaviour's end had begun.
+class DisableWatch : public Behaviour {
+public:
+    std::vector<bool>* seen = nullptr;
+
+protected:
+    void OnDisable() override { seen->push_back(destroying()); }
+};
+
+TEST_F(BehaviourLifecycle, AnOnDisableTellsBeingHiddenFromBeingDestroyed) {
+    std::vector<bool> seen;
+    Ref<GameObject> parent;
+    engine().sceneRegistry().Register("A", [&seen, &parent](platform::Scene&) {
+        GameObject& root = GameObject::Create("parent");
+        GameObject& child = GameObject::Create("child");
+        child.SetParent(&root);
+        child.AddComponent<DisableWatch>().seen = &seen;
+        parent = root;
+    });
+    engine().sceneRegistry().Register("B", [](platform::Scene&) {});
+    engine().LoadScene(0);
+    engine().Step();
+    parent->SetActive(false);
+    parent->SetActive(true);
+    engine().LoadScene(1);
+    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+}
+
 }  // namespace
