@@ -1,15 +1,21 @@
 #include "camp/buildings/BuildingsLayout.h"
 
 #include <string>
+#include <utility>
 
 #include "camp/buildings/CampManageCamp.h"
+#include "camp/buildings/Popup_Upgrade_Defence.h"
+#include "camp/buildings/UpgradePopups.h"
 #include "camp/manage/ViewSlide.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TemplateRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LocalizedText.h"
+#include "platform/ui/PointerEvents.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
 #include "title_lobby/ui/ScreenLayout.h"
 
 namespace camp {
@@ -63,9 +69,127 @@ platform::Ref<Row> BuildRow(const char* name, platform::GameObject& parent, plat
     return row;
 }
 
+// The pointer's enter and exit events set and clear the popup's _isEnter.
+template <class Popup>
+void FollowPointer(platform::GameObject& root, Popup& popup) {
+    platform::PointerEvents& events = root.AddComponent<platform::PointerEvents>();
+    events.onPointerEnter.AddListener([ref = platform::Ref<Popup>(popup)](const platform::PointerEventData&) {
+        if (Popup* live = ref.get()) {
+            live->OnPointerEnter();
+        }
+    });
+    events.onPointerExit.AddListener([ref = platform::Ref<Popup>(popup)](const platform::PointerEventData&) {
+        if (Popup* live = ref.get()) {
+            live->OnPointerExit();
+        }
+    });
+}
+
+void BuildDefencePopup(platform::GameObject& root) {
+    Popup_Upgrade_Defence& popup = root.AddComponent<Popup_Upgrade_Defence>();
+    FollowPointer(root, popup);
+    L::Image("background", root, {700.f, 600.f});
+    using D = Popup_Upgrade_Defence;
+    const std::pair<const char*, platform::Ref<platform::Text> D::*> texts[] = {
+        {"textDefenceRate", &D::textDefenceRate},
+        {"textDefenceRate_Wall", &D::textDefenceRate_Wall},
+        {"textDefenceRate_Fence", &D::textDefenceRate_Fence},
+        {"textDefenceRate_Player", &D::textDefenceRate_Player},
+        {"textDefenceRate_Wall_Current", &D::textDefenceRate_Wall_Current},
+        {"textDefenceRate_Wall_Next", &D::textDefenceRate_Wall_Next},
+        {"textDefenceRate_Fence_Current", &D::textDefenceRate_Fence_Current},
+        {"textDefenceRate_Fence_Next", &D::textDefenceRate_Fence_Next},
+        {"textPlayerCount", &D::textPlayerCount},
+        {"textPlayerLevel", &D::textPlayerLevel},
+        {"textWeaponLevel", &D::textWeaponLevel},
+    };
+    float y = 250.f;
+    for (const auto& [name, field] : texts) {
+        popup.*field = L::Text(name, root, {300.f, 40.f}, {100.f, y});
+        y -= 45.f;
+    }
+}
+
+// An upgrade popup: level, the one button in its three looks (upgrade, disabled, finish now) on its
+// coloured background, and what the building adds.
+template <class Popup>
+void BuildUpgradePopup(platform::GameObject& root) {
+    root.transform().sizeDelta({700.f, 500.f});
+    Popup& popup = root.AddComponent<Popup>();
+    const Building building = popup.building();
+    const bool wallGroup = building == Building::Wall || building == Building::Fence;
+    if (!wallGroup) {
+        FollowPointer(root, popup);
+    }
+    L::Image("background", root, {700.f, 500.f});
+    if (wallGroup) {
+        popup.tfTitle = L::Group("tfTitle", root, {300.f, 60.f}, {-460.f, 200.f});
+        L::Text("textTitle", *popup.tfTitle, {300.f, 60.f});
+    }
+    popup.textLevel = L::Text("textLevel", root, {120.f, 40.f}, {-250.f, 200.f});
+    if (building == Building::WaterInven || building == Building::FoodInven) {
+        popup.textGauge = L::Text("textGauge", root, {200.f, 40.f}, {0.f, 120.f});
+        platform::LocalizedText& days = L::LocalizedText("textLeftDay", root, {260.f, 40.f}, {0.f, 70.f}, {});
+        popup.textLeftDay = *days.gameObject().GetComponent<platform::Text>();
+        platform::Slider& gauge =
+            platform::UiBuilder::Widget<platform::Slider>("slider", root, {400.f, 20.f}, {0.f, 30.f});
+        gauge.interactable(false);
+        popup.slider = gauge;
+        popup.textCurrentValue = L::Text("textCurrentValue", root, {120.f, 40.f}, {-150.f, -30.f});
+        popup.textNextValue = L::Text("textNextValue", root, {120.f, 40.f}, {150.f, -30.f});
+    } else if (building == Building::Well || building == Building::Farm) {
+        popup.textWaste = L::Text("textWaste", root, {160.f, 40.f}, {0.f, 120.f});
+        popup.textAdd = L::Text("textAdd", root, {160.f, 40.f}, {-150.f, 50.f});
+        popup.textRemove = L::Text("textRemove", root, {160.f, 40.f}, {150.f, 50.f});
+    }
+    platform::Image& background = L::Image("btnBg", root, {260.f, 100.f}, {0.f, -170.f});
+    popup.btnBg = background;
+    popup.spriteBlue = platform::Sprite{"btn_blue"};
+    popup.spriteYellow = platform::Sprite{"btn_yellow"};
+    // Bound through the base, which declares the handler.
+    auto& base = static_cast<typename Popup::Base&>(popup);
+    using P = typename Popup::Base;
+    platform::Button& upgrade = L::Button("objUpgrade", background.gameObject(), {240.f, 90.f});
+    L::Bind(upgrade, base, &P::ClickUpgrade);
+    popup.objUpgrade = upgrade.gameObject();
+    popup.textPrice = L::Text("textPrice", upgrade.gameObject(), {160.f, 40.f});
+    platform::Button& complete = L::Button("objUpgrade_Complete", background.gameObject(), {240.f, 90.f});
+    L::Bind(complete, base, &P::ClickUpgrade);
+    popup.objUpgrade_Complete = Hidden(complete.gameObject());
+    popup.textPrice_Complete = L::Text("textPrice_Complete", complete.gameObject(), {160.f, 40.f});
+    platform::Button& disabled = L::Button("objDisableButton", background.gameObject(), {240.f, 90.f});
+    disabled.interactable(false);
+    popup.objDisableButton = Hidden(disabled.gameObject());
+    popup.textPrice_Disable = L::Text("textPrice_Disable", disabled.gameObject(), {160.f, 40.f});
+    if (building == Building::Wall) {
+        // The defence breakdown, opened from the wall's popup.
+        platform::GameObject& defence = Hidden(L::Group("Popup_Upgrade_Defence", root, {700.f, 600.f}));
+        BuildDefencePopup(defence);
+        platform::Button& info = L::Button("btnDefenceInfo", root, {60.f, 60.f}, {300.f, 200.f});
+        info.onClick.AddListener([ref = platform::Ref<platform::GameObject>(defence)] {
+            if (platform::GameObject* live = ref.get()) {
+                live->SetActive(true);
+            }
+        });
+    }
+}
+
 }  // namespace
 
-void BuildingsLayout::Register(platform::TemplateRegistry& /*templates*/) {}
+void BuildingsLayout::Register(platform::TemplateRegistry& templates) {
+    templates.Register(std::string(::Popup_Upgarade_WaterTank::kTemplate),
+                       &BuildUpgradePopup<Popup_Upgarade_WaterTank>);
+    templates.Register(std::string(::Popup_Upgarade_FoodInven::kTemplate),
+                       &BuildUpgradePopup<Popup_Upgarade_FoodInven>);
+    templates.Register(std::string(::Popup_Upgarade_Well::kTemplate),
+                       &BuildUpgradePopup<Popup_Upgarade_Well>);
+    templates.Register(std::string(::Popup_Upgarade_Farm::kTemplate),
+                       &BuildUpgradePopup<Popup_Upgarade_Farm>);
+    templates.Register(std::string(::Popup_Upgarade_Wall::kTemplate),
+                       &BuildUpgradePopup<Popup_Upgarade_Wall>);
+    templates.Register(std::string(::Popup_Upgarade_Fence::kTemplate),
+                       &BuildUpgradePopup<Popup_Upgarade_Fence>);
+}
 
 CampManageCamp& BuildingsLayout::BuildCampRows(platform::GameObject& view) {
     platform::GameObject& rows = L::Group("rows", view, {900.f, 780.f}, {-420.f, -40.f});

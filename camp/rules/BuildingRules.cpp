@@ -138,6 +138,76 @@ bool BuildingRules::Constructing(Building building) {
     }
 }
 
+int32_t BuildingRules::FinishPrice(Building building) {
+    const MgrTime& time = *MgrTime::Instance();
+    switch (TimerIndex(building)) {
+        case 1:
+            return time.GetPrice_Building01();
+        case 2:
+            return time.GetPrice_Building02();
+        case 3:
+            return time.GetPrice_Building03();
+        case 4:
+            return time.GetPrice_Building04();
+        case 5:
+            return time.GetPrice_Building05();
+        default:
+            return time.GetPrice_Building06();
+    }
+}
+
+void BuildingRules::Finish(Building building) {
+    MgrTime& time = *MgrTime::Instance();
+    switch (TimerIndex(building)) {
+        case 1:
+            return time.LevelUp_Building01();
+        case 2:
+            return time.LevelUp_Building02();
+        case 3:
+            return time.LevelUp_Building03();
+        case 4:
+            return time.LevelUp_Building04();
+        case 5:
+            return time.LevelUp_Building05();
+        default:
+            return time.LevelUp_Building06();
+    }
+}
+
+void BuildingRules::StartConstruction(Building building) {
+    MgrTime& time = *MgrTime::Instance();
+    const int32_t level = Level(building);
+    switch (TimerIndex(building)) {
+        case 1:
+            return time.StartBuilding01(level);
+        case 2:
+            return time.StartBuilding02(level);
+        case 3:
+            return time.StartBuilding03(level);
+        case 4:
+            return time.StartBuilding04(level);
+        case 5:
+            return time.StartBuilding05(level);
+        default:
+            return time.StartBuilding06(level);
+    }
+}
+
+std::string_view BuildingRules::EventCategory(Building building) {
+    switch (building) {
+        case Building::WaterInven:
+            return "water_tank";
+        case Building::Farm:
+            return "farm";
+        case Building::Wall:
+            return "defence_wall";
+        case Building::Fence:
+            return "fence";
+        default:
+            return {};
+    }
+}
+
 bool BuildingRules::CanUpgradeDirectly(Building building) {
     return !AtTop(building) && !Constructing(building) && Stock(building) >= Price(building);
 }

@@ -60,6 +60,15 @@ public:
     // A direct upgrade from the camp tab: below the top, paid in full, and no construction running.
     static bool CanUpgradeDirectly(Building building);
 
+    // The bullets that finish the running construction now (MgrTime).
+    static int32_t FinishPrice(Building building);
+    // MgrTime's completion of the construction: it stops and the building rises.
+    static void Finish(Building building);
+    // MgrTime's construction from the current level.
+    static void StartConstruction(Building building);
+    // The category of "facility_upgrade" logged when a construction starts; empty for none.
+    static std::string_view EventCategory(Building building);
+
     // The camp row's gauge: stock over capacity, the defence rate, the fence's bonus or the daily yield.
     static std::string GaugeText(Building building);
     // Whole days the tank's stock lasts, kCovered when the yield covers the use (tanks only).
