@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "camp/buildings/CampManageCamp.h"
+#include "camp/buildings/PanelDefeat.h"
 #include "camp/buildings/Popup_Upgrade_Defence.h"
 #include "camp/buildings/UpgradePopups.h"
 #include "camp/manage/ViewSlide.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TemplateRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/PointerEvents.h"
@@ -174,6 +176,39 @@ void BuildUpgradePopup(platform::GameObject& root) {
     }
 }
 
+platform::CanvasGroup& FadingGroup(std::string name, platform::GameObject& parent, platform::Vector2 size,
+                                   platform::Vector2 anchored = {}) {
+    return L::Group(std::move(name), parent, size, anchored).AddComponent<platform::CanvasGroup>();
+}
+
+// The game-over panel: the dims, the title with the three cause views and the three cause marks, and the
+// bottom group with the parts reward and the two buttons.
+void BuildDefeatPanel(platform::GameObject& root) {
+    root.transform().sizeDelta(L::kCover);
+    PanelDefeat& panel = root.AddComponent<PanelDefeat>();
+    panel.backDim = FadingGroup("backDim", root, L::kCover);
+    L::Image("dim", panel.backDim->gameObject(), L::kCover);
+    panel.redDim = FadingGroup("redDim", root, L::kCover);
+    L::Image("red", panel.redDim->gameObject(), L::kCover);
+    panel.titleObject = FadingGroup("titleObject", root, {1200.f, 400.f}, {0.f, 200.f});
+    platform::GameObject& title = panel.titleObject->gameObject();
+    for (const char* name : {"panelFood", "panelWater", "panelWall"}) {
+        panel.panels.emplace_back(Hidden(L::Group(name, title, {1200.f, 300.f})));
+    }
+    panel.objWaterMode = Hidden(L::Group("objWaterMode", title, {200.f, 200.f}, {-400.f, 0.f}));
+    panel.objFoodMode = Hidden(L::Group("objFoodMode", title, {200.f, 200.f}, {-400.f, 0.f}));
+    panel.objWallMode = Hidden(L::Group("objWallMode", title, {200.f, 200.f}, {-400.f, 0.f}));
+    panel.bottomGroup = FadingGroup("bottomGroup", root, {1200.f, 300.f}, {0.f, -300.f});
+    platform::GameObject& bottom = panel.bottomGroup->gameObject();
+    panel.textParts = L::LocalizedText("textParts", bottom, {400.f, 40.f}, {-250.f, 80.f}, "{[value]}");
+    L::Bind(L::Button("buttonRestart", bottom, {300.f, 100.f}, {-250.f, -40.f}), panel,
+            &PanelDefeat::ClickRestart);
+    platform::Button& refill = L::Button("buttonRight", bottom, {300.f, 100.f}, {250.f, -40.f});
+    L::Bind(refill, panel, &PanelDefeat::ClickMax);
+    panel.buttonRight = refill.gameObject();
+    panel.textRightMax = L::Text("textRightMax", refill.gameObject(), {260.f, 40.f});
+}
+
 }  // namespace
 
 void BuildingsLayout::Register(platform::TemplateRegistry& templates) {
@@ -189,6 +224,7 @@ void BuildingsLayout::Register(platform::TemplateRegistry& templates) {
                        &BuildUpgradePopup<Popup_Upgarade_Wall>);
     templates.Register(std::string(::Popup_Upgarade_Fence::kTemplate),
                        &BuildUpgradePopup<Popup_Upgarade_Fence>);
+    templates.Register(std::string(PanelDefeat::kTemplate), &BuildDefeatPanel);
 }
 
 CampManageCamp& BuildingsLayout::BuildCampRows(platform::GameObject& view) {

@@ -63,10 +63,6 @@ protected:
     platform::Vector2 CentreOf(const platform::GameObject& object) {
         return platform::PointerInput::Current().RectOf(object).center();
     }
-    template <class Popup>
-    static bool Shown(const Popup& popup, const platform::Ref<platform::GameObject> Popup::Base::*field) {
-        return (popup.*field)->activeSelf();
-    }
 };
 
 TEST_F(UpgradePopupsTest, TheLobbyPlacesTheCampsPopupsAndTheMapImageRefreshesThem) {
