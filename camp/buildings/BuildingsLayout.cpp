@@ -1,12 +1,17 @@
 #include "camp/buildings/BuildingsLayout.h"
 
+#include <initializer_list>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "camp/buildings/CampManageCamp.h"
+#include "camp/buildings/PanelBaseCamp.h"
 #include "camp/buildings/PanelDefeat.h"
 #include "camp/buildings/Popup_Upgrade_Defence.h"
 #include "camp/buildings/UpgradePopups.h"
+#include "camp/manage/CampManageResource.h"
+#include "camp/manage/ResourceOverviewLayout.h"
 #include "camp/manage/ViewSlide.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TemplateRegistry.h"
@@ -35,8 +40,7 @@ platform::GameObject& Hidden(platform::GameObject& object) {
 // A row: level, gauge, the upgrade button with its price under the disabled one, and the help button;
 // the tanks and the wall add their state text and warning mark, the tanks their background.
 template <class Row>
-platform::Ref<Row> BuildRow(const char* name, platform::GameObject& parent, platform::Vector2 anchored,
-                            CampManageCamp* view) {
+platform::Ref<Row> BuildRow(const char* name, platform::GameObject& parent, platform::Vector2 anchored) {
     platform::GameObject& root = L::Group(name, parent, kRowSize, anchored);
     Row& row = root.AddComponent<Row>();
     PanelBaseCamp_Row& base = row;
@@ -65,10 +69,52 @@ platform::Ref<Row> BuildRow(const char* name, platform::GameObject& parent, plat
     row.textPrice_Disable = L::Text("textPrice_Disable", disabled.gameObject(), {160.f, 40.f});
     row.objDisableButton = Hidden(disabled.gameObject());
     L::Bind(L::Button("btnInfo", root, {60.f, 60.f}, {400.f, 0.f}), base, &PanelBaseCamp_Row::ClickInfo);
-    if (view != nullptr) {
-        row.panelBaseCamp = *view;
-    }
     return row;
+}
+
+// The six rows of the camp view or the base-camp panel, which hold them under the same names.
+template <class Owner>
+void BuildSixRows(Owner& owner, platform::GameObject& rows) {
+    owner.itemWaterInven = BuildRow<PanelBaseCamp_WaterInven>("itemWaterInven", rows, {0.f, 325.f});
+    owner.itemFoodInven = BuildRow<PanelBaseCamp_FoodInven>("itemFoodInven", rows, {0.f, 195.f});
+    owner.itemWall = BuildRow<PanelBaseCamp_Wall>("itemWall", rows, {0.f, 65.f});
+    owner.itemFence = BuildRow<PanelBaseCamp_Fence>("itemFence", rows, {0.f, -65.f});
+    owner.itemWell = BuildRow<PanelBaseCamp_Well>("itemWell", rows, {0.f, -195.f});
+    owner.itemFarm = BuildRow<PanelBaseCamp_Farm>("itemFarm", rows, {0.f, -325.f});
+    for (PanelBaseCamp_Row* row : std::initializer_list<PanelBaseCamp_Row*>{
+             owner.itemWaterInven.get(), owner.itemFoodInven.get(), owner.itemWall.get(),
+             owner.itemFence.get(), owner.itemWell.get(), owner.itemFarm.get()}) {
+        if constexpr (std::is_same_v<Owner, CampManageCamp>) {
+            row->panelBaseCamp = owner;
+        } else {
+            row->basePanel = owner;
+        }
+    }
+}
+
+// The base-camp panel: the background, the top bar with the counters and the close and store buttons,
+// the summary on the left and the rows on the right.
+void BuildBaseCampPanel(platform::GameObject& root) {
+    root.transform().sizeDelta(L::kCover);
+    PanelBaseCamp& panel = root.AddComponent<PanelBaseCamp>();
+    panel.background = L::Image("background", root, L::kCover);
+    platform::GameObject& top = L::Group("topBar", root, {1920.f, 120.f}, {0.f, 480.f});
+    panel.topBar = top;
+    PanelBaseCamp_ResourceInfo& counts = top.AddComponent<PanelBaseCamp_ResourceInfo>();
+    counts.textWood = L::Text("textWood", top, {140.f, 40.f}, {200.f, 0.f});
+    counts.textFence = L::Text("textFence", top, {140.f, 40.f}, {400.f, 0.f});
+    counts.textCap = L::Text("textCap", top, {140.f, 40.f}, {600.f, 0.f});
+    panel.resourceInfo = counts;
+    L::Bind(L::Button("btnClose", top, {100.f, 100.f}, {-880.f, 0.f}), panel, &PanelBaseCamp::ClosePanel);
+    L::Bind(L::Button("btnStore", top, {100.f, 100.f}, {860.f, 0.f}), panel, &PanelBaseCamp::ClickStore);
+    platform::GameObject& left = L::Group("leftPanel", root, {500.f, 800.f}, {-700.f, -60.f});
+    panel.leftPanel = left;
+    CampManageResource& resources = ResourceOverviewLayout::BuildResourcesView(root);
+    ResourceOverviewLayout::BuildSummary(left, resources);
+    panel.resourceInfoMain = left.GetComponentInChildren<PanelResourceInfo>(true);
+    platform::GameObject& right = L::Group("rightPanel", root, {900.f, 800.f}, {300.f, -60.f});
+    panel.rightPanel = right;
+    BuildSixRows(panel, right);
 }
 
 // The pointer's enter and exit events set and clear the popup's _isEnter.
@@ -225,6 +271,7 @@ void BuildingsLayout::Register(platform::TemplateRegistry& templates) {
     templates.Register(std::string(::Popup_Upgarade_Fence::kTemplate),
                        &BuildUpgradePopup<Popup_Upgarade_Fence>);
     templates.Register(std::string(PanelDefeat::kTemplate), &BuildDefeatPanel);
+    templates.Register(std::string(PanelBaseCamp::kTemplate), &BuildBaseCampPanel);
 }
 
 CampManageCamp& BuildingsLayout::BuildCampRows(platform::GameObject& view) {
@@ -232,12 +279,7 @@ CampManageCamp& BuildingsLayout::BuildCampRows(platform::GameObject& view) {
     CampManageCamp& camp = view.AddComponent<CampManageCamp>();
     // Out of sight, so that the first showing slides in as every later one does.
     view.transform().localPosition({ViewSlide::kHiddenX, 0.f, 0.f});
-    camp.itemWaterInven = BuildRow<PanelBaseCamp_WaterInven>("itemWaterInven", rows, {0.f, 325.f}, &camp);
-    camp.itemFoodInven = BuildRow<PanelBaseCamp_FoodInven>("itemFoodInven", rows, {0.f, 195.f}, &camp);
-    camp.itemWall = BuildRow<PanelBaseCamp_Wall>("itemWall", rows, {0.f, 65.f}, &camp);
-    camp.itemFence = BuildRow<PanelBaseCamp_Fence>("itemFence", rows, {0.f, -65.f}, &camp);
-    camp.itemWell = BuildRow<PanelBaseCamp_Well>("itemWell", rows, {0.f, -195.f}, &camp);
-    camp.itemFarm = BuildRow<PanelBaseCamp_Farm>("itemFarm", rows, {0.f, -325.f}, &camp);
+    BuildSixRows(camp, rows);
     return camp;
 }
 

@@ -4,17 +4,6 @@
 #include "platform/scene/GameObject.h"
 
 namespace camp {
-namespace {
-
-template <class Row>
-void Refresh(const platform::Ref<Row>& row) {
-    if (Row* live = row.get()) {
-        live->SetData();
-    }
-}
-
-}  // namespace
-
 void CampManageCamp::OnEnable() {
     ViewSlide::In(transform());
     SetData();
@@ -25,12 +14,7 @@ void CampManageCamp::OnDisable() {
 }
 
 void CampManageCamp::SetData() {
-    Refresh(itemWaterInven);
-    Refresh(itemFoodInven);
-    Refresh(itemWall);
-    Refresh(itemFence);
-    Refresh(itemWell);
-    Refresh(itemFarm);
+    PanelBaseCamp_Rows::SetData(*this);
 }
 
 }  // namespace camp

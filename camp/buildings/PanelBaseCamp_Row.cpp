@@ -4,6 +4,7 @@
 #include <string>
 
 #include "camp/buildings/CampManageCamp.h"
+#include "camp/buildings/PanelBaseCamp.h"
 #include "camp/manage/PanelText.h"
 #include "camp/widgets/InfoButtonType.h"
 #include "game_state/loading/GameManager.h"
@@ -82,6 +83,8 @@ void PanelBaseCamp_Row::ClickUpgrade() {
     BuildingRules::Upgrade(building_);
     if (CampManageCamp* view = panelBaseCamp.get()) {
         view->SetData();
+    } else if (PanelBaseCamp* panel = basePanel.get()) {
+        panel->SetData();
     } else {
         SetData();
     }

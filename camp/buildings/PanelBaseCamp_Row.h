@@ -15,6 +15,7 @@
 namespace camp {
 
 class CampManageCamp;
+class PanelBaseCamp;
 
 // One building's row of the camp tab (and of the base-camp panel): its level, gauge and next price, and
 // the direct upgrade, which pays and raises the level at once. The row keeps no state: each refresh reads
@@ -28,8 +29,9 @@ public:
     static constexpr std::string_view kFoodDaysTerm = "일 후 식량 고갈";
     static constexpr std::string_view kDaysParameter = "leftday";
 
-    // The camp view whose six rows refresh after an upgrade; none: this row alone refreshes.
+    // The camp view whose six rows refresh after an upgrade, or the base-camp panel the row sits in.
     platform::Ref<CampManageCamp> panelBaseCamp;
+    platform::Ref<PanelBaseCamp> basePanel;
     platform::Ref<platform::Text> textLevel;
     platform::Ref<platform::Text> textGauge;
     platform::Ref<platform::Text> textPrice;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "camp/buildings/PanelBaseCamp_Row.h"
+#include "camp/manage/PanelRefresh.h"
 
 namespace camp {
 
@@ -33,6 +34,20 @@ public:
 class PanelBaseCamp_Farm final : public PanelBaseCamp_Row {
 public:
     PanelBaseCamp_Farm() : PanelBaseCamp_Row(Building::Farm) {}
+};
+
+// Refreshes the six rows of the camp view or the base-camp panel, which hold them under the same names.
+class PanelBaseCamp_Rows {
+public:
+    template <class Owner>
+    static void SetData(const Owner& owner) {
+        PanelRefresh::SetData(owner.itemWaterInven);
+        PanelRefresh::SetData(owner.itemFoodInven);
+        PanelRefresh::SetData(owner.itemWall);
+        PanelRefresh::SetData(owner.itemFence);
+        PanelRefresh::SetData(owner.itemWell);
+        PanelRefresh::SetData(owner.itemFarm);
+    }
 };
 
 }  // namespace camp
