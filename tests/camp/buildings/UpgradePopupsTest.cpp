@@ -11,6 +11,7 @@
 #include "game_state/time/MgrTime.h"
 #include "game_state/util/Prefs2.h"
 #include "game_state/util/StoredDate.h"
+#include "platform/scene/Object.h"
 #include "platform/time/Time.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/PointerInput.h"
@@ -252,6 +253,28 @@ TEST_F(UpgradePopupsTest, TheDefencePopupSplitsTheRateAndShowsZeroSharesWithoutW
     EXPECT_EQ(defence.textPlayerCount->text(), "2");
     EXPECT_EQ(defence.textPlayerLevel->text(), "7");
     EXPECT_EQ(defence.textWeaponLevel->text(), "3");
+}
+
+}  // namespace
+}  // namespace campz::test
+
+namespace campz::test {
+namespace {
+
+class UpgradePopupWithoutLobbyTest : public CampFixture {};
+
+TEST_F(UpgradePopupWithoutLobbyTest, ShortOfBulletsOutsideTheLobbyTheFinishNowShowsTheWarningToast) {
+    platform::GameObject* copy = platform::Object::Instantiate(::Popup_Upgarade_Well::kTemplate, &Root());
+    ASSERT_NE(copy, nullptr);
+    auto& well = *copy->GetComponent<camp::Popup_Upgarade_Well>();
+    MgrTime::Instance()->StartBuilding03(0);
+    world().CountBullet(0);
+    ClearSounds();
+    well.ClickUpgrade();
+    EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"agit_sfx_upgrade", "common_sfx_tooltip_warning"}));
+    EXPECT_EQ(BottomToastText(), "강화 총알이 부족합니다.");
+    EXPECT_TRUE(MgrTime::Instance()->bBuilding03);
+    EXPECT_EQ(world().LevelWell(), 0);
 }
 
 }  // namespace
