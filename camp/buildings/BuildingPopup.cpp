@@ -79,7 +79,7 @@ void BuildingPopup<Screen>::OnEnable() {
     if (ClosesOnTapOutside()) {
         _isEnter = false;
         SetData();
-        TapOutside::JoinBackKeyList(this->gameObject());
+        tapOutside_.Shown(this->gameObject());
         return;
     }
     if (platform::GameObject* title = tfTitle.get()) {
@@ -91,7 +91,7 @@ void BuildingPopup<Screen>::OnEnable() {
 template <class Screen>
 void BuildingPopup<Screen>::Update() {
     if (ClosesOnTapOutside() &&
-        TapOutside::PressedOutside(this->gameObject(), _isEnter, building_ == Building::WaterInven)) {
+        tapOutside_.PressedOutside(this->gameObject(), _isEnter, building_ == Building::WaterInven)) {
         this->gameObject().SetActive(false);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "camp/buildings/TapOutside.h"
 #include "camp/rules/BuildingRules.h"
 #include "platform/math/Color.h"
 #include "platform/render/Sprite.h"
@@ -92,6 +93,7 @@ private:
     void AfterWallGroupAction();
 
     const Building building_;
+    TapOutside tapOutside_;
 };
 
 }  // namespace camp

@@ -20,11 +20,11 @@ std::string Percent(float rate) {
 void Popup_Upgrade_Defence::OnEnable() {
     _isEnter = false;
     SetData();
-    TapOutside::JoinBackKeyList(gameObject());
+    tapOutside_.Shown(gameObject());
 }
 
 void Popup_Upgrade_Defence::Update() {
-    if (TapOutside::PressedOutside(gameObject(), _isEnter, false)) {
+    if (tapOutside_.PressedOutside(gameObject(), _isEnter, false)) {
         gameObject().SetActive(false);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camp/buildings/TapOutside.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Text.h"
@@ -31,6 +32,9 @@ public:
 protected:
     void OnEnable() override;
     void Update() override;
+
+private:
+    TapOutside tapOutside_;
 };
 
 }  // namespace camp

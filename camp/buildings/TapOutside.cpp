@@ -1,5 +1,7 @@
 #include "camp/buildings/TapOutside.h"
 
+#include <utility>
+
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/Selectable.h"
 #include "title_lobby/lobby/MgrPopupObject.h"
@@ -18,13 +20,17 @@ bool IsWithin(const platform::GameObject* object, const platform::GameObject& ro
 
 }  // namespace
 
-void TapOutside::JoinBackKeyList(platform::GameObject& popup) {
+void TapOutside::Shown(platform::GameObject& popup) {
+    justShown_ = true;
     if (MgrPopupObject* popups = MgrPopupObject::Instance()) {
         popups->objPopups().emplace_back(popup);
     }
 }
 
 bool TapOutside::PressedOutside(const platform::GameObject& popup, bool isEnter, bool controlsCount) {
+    if (std::exchange(justShown_, false)) {
+        return false;
+    }
     if (!platform::PointerInput::Current().primaryPressedThisFrame() || isEnter) {
         return false;
     }

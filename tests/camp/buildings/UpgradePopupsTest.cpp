@@ -163,6 +163,7 @@ TEST_F(UpgradePopupsTest, AConstructionLeftToRunOutCompletesThroughTheLobbyAndRe
 
 TEST_F(UpgradePopupsTest, APressOutsideHidesATapOutsidePopupButAPressInsideOrOnItsControlDoesNot) {
     survival().ClickWaterTank();
+    driver().Step();
     ASSERT_TRUE(tank().gameObject().activeSelf());
     EXPECT_EQ(popups().objPopups().back().get(), &tank().gameObject());
     platform::PointerInput& pointer = platform::PointerInput::Current();
@@ -185,10 +186,18 @@ TEST_F(UpgradePopupsTest, APressOutsideHidesATapOutsidePopupButAPressInsideOrOnI
     EXPECT_FALSE(tank().gameObject().activeSelf()) << "outside";
 
     survival().ClickWell();
+    driver().Step();
     ASSERT_TRUE(well().gameObject().activeSelf());
     pointer.Tap({5.f, 5.f});
     driver().Step();
     EXPECT_FALSE(well().gameObject().activeSelf());
+}
+
+TEST_F(UpgradePopupsTest, ThePressThatOpensAPopupOnItsBuildingDoesNotCloseIt) {
+    ASSERT_TRUE(driver().Press("Canvas_Lobby/UI_Center/menuCenter/SurvivalInfo/btnWell"));
+    ASSERT_TRUE(well().gameObject().activeSelf());
+    driver().Run(3);
+    EXPECT_TRUE(well().gameObject().activeSelf());
 }
 
 TEST_F(UpgradePopupsTest, TheWallAndFenceShowMaxAtTheTopAndCloseTheWallGroupAfterAStart) {
