@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "camp/buildings/BuildingsLayout.h"
 #include "camp/manage/CampManageResource.h"
 #include "camp/manage/CtrCampManages.h"
 #include "camp/manage/CtrCampTopbar.h"
@@ -121,6 +122,7 @@ void CampManageLayout::BuildPanel(platform::GameObject& root) {
     BuildTabs(root, panel);
     CampManageResource& resources = ResourceOverviewLayout::BuildResourcesView(root);
     ResourceOverviewLayout::BuildSummary(*panel.panels[0], resources);
+    camp::BuildingsLayout::BuildCampRows(*panel.panels[0]);
     // Made hidden: its first showing puts it in its first state.
     root.SetActive(false);
 }

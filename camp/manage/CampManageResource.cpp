@@ -1,20 +1,15 @@
 #include "camp/manage/CampManageResource.h"
 
+#include "camp/manage/ViewSlide.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
-#include "platform/tween/TransformTween.h"
 
 void CampManageResource::OnEnable() {
-    platform::Tween::Kill(transform());
-    platform::TransformTween::LocalMoveX(transform(), 0.f, kShowSeconds).SetEase(platform::Ease::InOutCubic);
+    ViewSlide::In(transform());
     SetData();
 }
 
 void CampManageResource::OnDisable() {
-    platform::Tween::Kill(transform());
-    platform::Vector3 place = transform().localPosition();
-    place.x = kHiddenX;
-    transform().localPosition(place);
+    ViewSlide::Out(transform());
 }
 
 void CampManageResource::SetData() {

@@ -2,6 +2,7 @@
 
 #include "camp/manage/CampMgr_Resource_Left.h"
 #include "camp/manage/CampMgr_Resource_Right.h"
+#include "camp/manage/ViewSlide.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Ref.h"
 
@@ -10,8 +11,8 @@
 // of sight at once.
 class CampManageResource : public platform::Behaviour {
 public:
-    static constexpr float kShowSeconds = 0.2f;
-    static constexpr float kHiddenX = 1500.f;
+    static constexpr float kShowSeconds = ViewSlide::kShowSeconds;
+    static constexpr float kHiddenX = ViewSlide::kHiddenX;
 
     platform::Ref<CampMgr_Resource_Left> infoLeft;
     platform::Ref<CampMgr_Resource_Right> infoRight;

@@ -4,6 +4,9 @@
 
 #include <string_view>
 
+#include "camp/buildings/PanelBaseCamp.h"
+#include "camp/buildings/PanelDefeat.h"
+#include "camp/buildings/UpgradePopups.h"
 #include "camp/manage/CtrCampManages.h"
 #include "camp/manage/PanelBattleItemInfo.h"
 #include "camp/manage/PanelResourceInfo.h"
@@ -26,6 +29,7 @@
 #include "platform/Log.h"
 #include "platform/scene/Object.h"
 #include "tests/support/EngineFixture.h"
+#include "title_lobby/lobby/LobbyController.h"
 
 namespace {
 
@@ -82,6 +86,23 @@ TEST_F(Templates, EveryCampLayoutBuildsItsWidget) {
         ASSERT_NE(help, nullptr);
         EXPECT_NE(help->GetComponentInChildren<PopupAnim>(), nullptr);
     }
+    EXPECT_TRUE(log.Texts(platform::LogLevel::Error).empty());
+}
+
+TEST_F(Templates, TheBuildingScreensBuildTheirTypesUnderTheLobbysKeys) {
+    platform::LogCapture log;
+    CampTemplates::Register(registry());
+    // Hidden, so that nothing shows (and reads the game) before the lobby wires it.
+    platform::GameObject& parent = Parent();
+    parent.SetActive(false);
+    EXPECT_TRUE(Makes<camp::Popup_Upgarade_WaterTank>(::Popup_Upgarade_WaterTank::kTemplate, parent));
+    EXPECT_TRUE(Makes<camp::Popup_Upgarade_FoodInven>(::Popup_Upgarade_FoodInven::kTemplate, parent));
+    EXPECT_TRUE(Makes<camp::Popup_Upgarade_Well>(::Popup_Upgarade_Well::kTemplate, parent));
+    EXPECT_TRUE(Makes<camp::Popup_Upgarade_Farm>(::Popup_Upgarade_Farm::kTemplate, parent));
+    EXPECT_TRUE(Makes<camp::Popup_Upgarade_Wall>(::Popup_Upgarade_Wall::kTemplate, parent));
+    EXPECT_TRUE(Makes<camp::Popup_Upgarade_Fence>(::Popup_Upgarade_Fence::kTemplate, parent));
+    EXPECT_TRUE(Makes<camp::PanelDefeat>(LobbyController::kDefeatPanel, parent));
+    EXPECT_TRUE(Makes<camp::PanelBaseCamp>(camp::PanelBaseCamp::kTemplate, parent));
     EXPECT_TRUE(log.Texts(platform::LogLevel::Error).empty());
 }
 

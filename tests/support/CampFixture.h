@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include "camp/CampTemplates.h"
 #include "game_state/loading/GameManager.h"
+#include "game_state/records/PlayerInfo.h"
 #include "game_state/toasts/PanelTextAlram.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/GameObject.h"
@@ -83,6 +85,23 @@ private:
 class CampLobbyFixture : public LobbyFixture {
 protected:
     CampLobbyFixture() { CampTemplates::Register(driver().engine().templates()); }
+
+    // What the bottom strip of the toasts shows now.
+    static std::string BottomToast() { return GameManager::Instance()->_PanelTextAlram->bottomText->text(); }
+    static std::string MiddleToast() { return GameManager::Instance()->_PanelTextAlram->middleText->text(); }
+
+    // Survivors in place of the new game's, each using the water and food given a day.
+    void Survivors(int count, int water, int food, int onSerum = 0) {
+        world().listPlayer.clear();
+        for (int k = 0; k < count; ++k) {
+            auto info = std::make_shared<PlayerInfo>();
+            info->index = k;
+            info->wasteWater = water;
+            info->wasteFood = food;
+            info->stateSerum = k < onSerum ? 1 : 0;
+            world().listPlayer.push_back(info);
+        }
+    }
 };
 
 }  // namespace campz::test

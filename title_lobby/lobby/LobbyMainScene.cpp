@@ -1,6 +1,7 @@
 #include "title_lobby/lobby/LobbyMainScene.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "game_state/loading/LoadingProgress.h"
@@ -26,6 +27,12 @@
 #include "title_lobby/neighbours/NeighbourStandIns.h"
 #include "title_lobby/neighbours/PanelMission.h"
 #include "title_lobby/neighbours/PanelSearch.h"
+#include "title_lobby/neighbours/Popup_Upgarade_Farm.h"
+#include "title_lobby/neighbours/Popup_Upgarade_Fence.h"
+#include "title_lobby/neighbours/Popup_Upgarade_FoodInven.h"
+#include "title_lobby/neighbours/Popup_Upgarade_Wall.h"
+#include "title_lobby/neighbours/Popup_Upgarade_WaterTank.h"
+#include "title_lobby/neighbours/Popup_Upgarade_Well.h"
 #include "title_lobby/settings/SettingsLayout.h"
 #include "title_lobby/tutorial/LobbyTutorialLayout.h"
 #include "title_lobby/ui/ScreenLayout.h"
@@ -102,8 +109,28 @@ void BuildTopBar(platform::GameObject& top, LobbyController& lobby) {
     }
 }
 
-platform::GameObject& InfoPopup(std::string name, platform::GameObject& parent, platform::Vector2 anchored) {
-    return Hidden(L::Group(std::move(name), parent, {300.f, 200.f}, anchored));
+// A building's popup, hidden, from the template under the key (the camp's, or a stand-in), named as the
+// survival panel's slot; an empty group when the key has no template.
+platform::GameObject& InfoPopup(std::string name, std::string_view key, platform::GameObject& parent,
+                                platform::Vector2 anchored) {
+    // Made under a hidden holder, so that the popup first shows (and wakes its showing) when opened.
+    platform::GameObject& holder = Hidden(platform::GameObject::Create("holder", &parent));
+    platform::GameObject* copy = key.empty() ? nullptr : platform::Object::Instantiate(key, &holder);
+    if (copy == nullptr) {
+        copy = &L::Group(name, holder, {300.f, 200.f});
+    }
+    Hidden(*copy).SetParent(&parent, false);
+    platform::Object::Destroy(holder);
+    copy->name(std::move(name));
+    copy->transform().anchoredPosition(anchored);
+    return *copy;
+}
+
+// A popup of the wall group, shown inside its half of the group.
+void WallGroupPopup(std::string_view key, platform::GameObject& half) {
+    if (platform::GameObject* copy = platform::Object::Instantiate(key, &half)) {
+        copy->SetActive(true);
+    }
 }
 
 void BuildSurvivalPanel(platform::GameObject& centre, LobbyController& lobby) {
@@ -136,26 +163,32 @@ void BuildSurvivalPanel(platform::GameObject& centre, LobbyController& lobby) {
     struct Building {
         const char* button;
         const char* popup;
+        std::string_view key;
         float x;
         platform::Ref<platform::GameObject> S::*field;
         void (S::*click)();
     };
     const Building buildings[] = {
-        {"btnWaterTank", "objPopupWaterTank", -500.f, &S::objPopupWaterTank, &S::ClickWaterTank},
-        {"btnFoodInven", "objPopupFoodInven", -300.f, &S::objPopupFoodInven, &S::ClickFoodInven},
-        {"btnWell", "objPopupWell", -100.f, &S::objPopupWell, &S::ClickWell},
-        {"btnFarm", "objPopupFarm", 100.f, &S::objPopupFarm, &S::ClickFarm},
-        {"btnWall", "objPopupWall", 300.f, &S::objPopupWall, &S::ClickWall},
+        {"btnWaterTank", "objPopupWaterTank", Popup_Upgarade_WaterTank::kTemplate, -500.f,
+         &S::objPopupWaterTank, &S::ClickWaterTank},
+        {"btnFoodInven", "objPopupFoodInven", Popup_Upgarade_FoodInven::kTemplate, -300.f,
+         &S::objPopupFoodInven, &S::ClickFoodInven},
+        {"btnWell", "objPopupWell", Popup_Upgarade_Well::kTemplate, -100.f, &S::objPopupWell, &S::ClickWell},
+        {"btnFarm", "objPopupFarm", Popup_Upgarade_Farm::kTemplate, 100.f, &S::objPopupFarm, &S::ClickFarm},
+        {"btnWall", "objPopupWall", {}, 300.f, &S::objPopupWall, &S::ClickWall},
     };
     for (const Building& building : buildings) {
         L::Bind(L::Button(building.button, panel, {160.f, 100.f}, {building.x, -150.f}), survival,
                 building.click);
-        survival.*building.field = InfoPopup(building.popup, panel, {building.x, -20.f});
+        survival.*building.field = InfoPopup(building.popup, building.key, panel, {building.x, -20.f});
     }
+    // The wall's popup sits inside the first half of the group, the fence's inside the second.
     survival.objPopupWall_01 =
         L::Group("objPopupWall_01", *survival.objPopupWall, {300.f, 100.f}, {0.f, 50.f});
     survival.objPopupWall_02 =
         L::Group("objPopupWall_02", *survival.objPopupWall, {300.f, 100.f}, {0.f, -50.f});
+    WallGroupPopup(Popup_Upgarade_Wall::kTemplate, *survival.objPopupWall_01);
+    WallGroupPopup(Popup_Upgarade_Fence::kTemplate, *survival.objPopupWall_02);
     L::Bind(L::Button("btnResourceInfo", panel, {60.f, 60.f}, {550.f, -220.f}), survival,
             &S::ClickResourceInfo);
     L::Bind(L::Button("btnAddFood", panel, {40.f, 40.f}, {-220.f, 0.f}), survival, &S::ClickAddFood);

@@ -16,6 +16,12 @@
 #include "title_lobby/neighbours/PanelMission.h"
 #include "title_lobby/neighbours/PanelSearch.h"
 #include "title_lobby/neighbours/PanelStore.h"
+#include "title_lobby/neighbours/Popup_Upgarade_Farm.h"
+#include "title_lobby/neighbours/Popup_Upgarade_Fence.h"
+#include "title_lobby/neighbours/Popup_Upgarade_FoodInven.h"
+#include "title_lobby/neighbours/Popup_Upgarade_Wall.h"
+#include "title_lobby/neighbours/Popup_Upgarade_WaterTank.h"
+#include "title_lobby/neighbours/Popup_Upgarade_Well.h"
 #include "title_lobby/neighbours/SelectStage.h"
 
 namespace {
@@ -140,6 +146,20 @@ void FillMapPanel(platform::GameObject& root) {
     map.PanelMapDetail_ = AddPart<MapDetailStandIn>("PanelMapDetail", root);
 }
 
+// A building's upgrade popup, shown and hidden by the survival panel.
+template <class Screen>
+class RefreshStandIn final : public StandIn<Screen> {
+public:
+    void SetData() override { this->Record("SetData"); }
+};
+
+template <class Screen>
+class UpgradeStandIn final : public StandIn<Screen> {
+public:
+    void SetData() override { this->Record("SetData"); }
+    void ClickUpgrade() override { this->Record("ClickUpgrade"); }
+};
+
 template <class S>
 void Add(platform::TemplateRegistry& templates, std::string_view key) {
     templates.RegisterMissing(std::string(key), [](platform::GameObject& root) { root.AddComponent<S>(); });
@@ -156,4 +176,10 @@ void NeighbourStandIns::Register(platform::TemplateRegistry& templates) {
     Add<ChangeGroupNameStandIn>(templates, PanelChangeGroupName::kTemplate);
     templates.RegisterMissing(std::string(CtrMapPanel::kTemplate), &FillMapPanel);
     Add<StoreStandIn>(templates, PanelStore::kTemplate);
+    Add<UpgradeStandIn<Popup_Upgarade_WaterTank>>(templates, Popup_Upgarade_WaterTank::kTemplate);
+    Add<UpgradeStandIn<Popup_Upgarade_FoodInven>>(templates, Popup_Upgarade_FoodInven::kTemplate);
+    Add<RefreshStandIn<Popup_Upgarade_Well>>(templates, Popup_Upgarade_Well::kTemplate);
+    Add<RefreshStandIn<Popup_Upgarade_Farm>>(templates, Popup_Upgarade_Farm::kTemplate);
+    Add<UpgradeStandIn<Popup_Upgarade_Wall>>(templates, Popup_Upgarade_Wall::kTemplate);
+    Add<RefreshStandIn<Popup_Upgarade_Fence>>(templates, Popup_Upgarade_Fence::kTemplate);
 }

@@ -46,19 +46,6 @@ protected:
     }
     float ViewX() { return resources().transform().localPosition().x; }
 
-    // Survivors in place of the new game's, each using the water and food given a day.
-    void Survivors(int count, int water, int food, int onSerum = 0) {
-        world().listPlayer.clear();
-        for (int k = 0; k < count; ++k) {
-            auto info = std::make_shared<PlayerInfo>();
-            info->index = k;
-            info->wasteWater = water;
-            info->wasteFood = food;
-            info->stateSerum = k < onSerum ? 1 : 0;
-            world().listPlayer.push_back(info);
-        }
-    }
-
     // The battle-item list under the lobby's panel canvas, or null.
     PanelBattleItemInfo* BattleItemList() {
         for (platform::GameObject* child : lobby().canvasPanels->children()) {

@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "title_lobby/lobby/LobbyController.h"
+#include "title_lobby/lobby/hud/LobbyMain_SurvivalInfo.h"
 #include "title_lobby/lobby/map/CtrLobbyEnv.h"
 #include "title_lobby/lobby/map/CtrLobbyMapImage.h"
 #include "title_lobby/lobby/map/FogMove.h"
@@ -110,6 +111,27 @@ void BuildAmbience(platform::GameObject& map) {
     rings.redCircle_02 = L::Image("redCircle_02", warning, {200.f, 200.f});
 }
 
+// The screen on the slot's object, or below it.
+template <class Screen>
+platform::Ref<Screen> PopupIn(const platform::Ref<platform::GameObject>& slot) {
+    platform::GameObject* live = slot.get();
+    return platform::Ref<Screen>(live != nullptr ? live->GetComponentInChildren<Screen>(true) : nullptr);
+}
+
+// The upgrade popups the survival panel placed, so that a construction's end refreshes them.
+void WirePopups(CtrLobbyMapImage& images, const LobbyController& lobby) {
+    const LobbyMain_SurvivalInfo* survival = lobby.lobbySurvivalInfo.get();
+    if (survival == nullptr) {
+        return;
+    }
+    images.panel_UpgradeWaterInven = PopupIn<Popup_Upgarade_WaterTank>(survival->objPopupWaterTank);
+    images.panel_UpgradeFoodInven = PopupIn<Popup_Upgarade_FoodInven>(survival->objPopupFoodInven);
+    images.panel_UpgradeWell = PopupIn<Popup_Upgarade_Well>(survival->objPopupWell);
+    images.panel_UpgradeFarm = PopupIn<Popup_Upgarade_Farm>(survival->objPopupFarm);
+    images.panel_UpgradeWall = PopupIn<Popup_Upgarade_Wall>(survival->objPopupWall_01);
+    images.panel_UpgradeFence = PopupIn<Popup_Upgarade_Fence>(survival->objPopupWall_02);
+}
+
 }  // namespace
 
 platform::GameObject& LobbyMapLayout::Build(LobbyController& lobby) {
@@ -132,6 +154,7 @@ platform::GameObject& LobbyMapLayout::Build(LobbyController& lobby) {
     images.ctrTimer_Farm = Timer(*buildings[3], Type::farm);
     images.ctrTimer_DefenceWall = Timer(*buildings[4], Type::defence_wall);
     images.ctrTimer_Fence = Timer(*buildings[5], Type::fence);
+    WirePopups(images, lobby);
     BuildPan(map, lobby);
     BuildAmbience(map);
     map.SetActive(true);
