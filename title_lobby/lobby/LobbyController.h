@@ -25,6 +25,8 @@
 class LobbyMain_GroupInfo;
 class LobbyMain_ResourceInfo;
 class LobbyMain_SurvivalInfo;
+class PopupAddSlot;
+class PopupMoreSlot_PlayerAdd;
 
 // The lobby's hub between battles. When the lobby starts it runs the entry sequence (music, the day's
 // first popups or the data at once, the day check) and, once per scene, turns the flags that a battle or
@@ -85,6 +87,9 @@ public:
     platform::Ref<platform::CanvasGroup> menuCenter;
     OrvaneLib::ManagerRef<ILobbySwipeMap> ctrMoveMap;
     bool bMenuOut = false;
+    // The survivor-slot offers the camp's survivor tab and search open.
+    platform::Ref<PopupAddSlot> popupAddSlot;
+    platform::Ref<PopupMoreSlot_PlayerAdd> popupMoreSlot;
 
     // ILobbyController.
     void SetLoading(bool isLoading) override;
