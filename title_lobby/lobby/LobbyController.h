@@ -19,6 +19,7 @@
 #include "title_lobby/neighbours/CtrBulletBuff.h"
 #include "title_lobby/neighbours/CtrCampManages.h"
 #include "title_lobby/neighbours/CtrExpBuff.h"
+#include "title_lobby/neighbours/PanelMission.h"
 #include "title_lobby/neighbours/PanelStore.h"
 #include "title_lobby/ui/UICanvasView.h"
 
@@ -90,6 +91,11 @@ public:
     // The survivor-slot offers the camp's survivor tab and search open.
     platform::Ref<PopupAddSlot> popupAddSlot;
     platform::Ref<PopupMoreSlot_PlayerAdd> popupMoreSlot;
+    // The side menu's screens: the missions, the special roulette, the safe and the settings.
+    platform::Ref<PanelMission> panelMission;
+    OrvaneLib::ManagerRef<IPanelSpin> objSpinSpecial;
+    platform::Ref<platform::GameObject> ctrStrongBox;
+    platform::Ref<platform::GameObject> panelSetting;
 
     // ILobbyController.
     void SetLoading(bool isLoading) override;
@@ -113,6 +119,8 @@ public:
     void OpenStore(int32_t index, bool isSearch);
     void OpenMap();
     void ClickArcadeMode();
+    // The arcade lobby with the fielded survivor remembered, without a sound.
+    void LoadArcadeLobby();
     void ClickRaidMode();
     void ClickPlayerSearch();
 

@@ -9,8 +9,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
 #include "title_lobby/lobby/LobbyController.h"
+#include "title_lobby/lobby/MgrNewItems.h"
 #include "title_lobby/lobby/MgrPopupObject.h"
+#include "title_lobby/lobby/menu/BtnSearchPlayer.h"
+#include "title_lobby/lobby/menu/HiddenMenu.h"
+#include "title_lobby/lobby/menu/LobbyUIBottom.h"
 #include "title_lobby/lobby/popups/PanelLevelUpGroup.h"
 #include "title_lobby/lobby/popups/PanelLevelUpGroupAnimation.h"
 #include "title_lobby/lobby/popups/PanelMoreCap.h"
@@ -74,6 +79,94 @@ PopupMoreSlot_PlayerAdd& BuildMoreSlot(platform::GameObject& parent) {
     return popup;
 }
 
+// The bar's buttons stand already (with the badges on them): they now go through the bar's handlers.
+template <class Owner>
+void Rebind(platform::GameObject& bar, std::string_view name, Owner& owner, void (Owner::*handler)()) {
+    if (platform::Button* button = platform::UiQuery::Find<platform::Button>(bar, name)) {
+        button->onClick.RemoveAllListeners();
+        L::Bind(*button, owner, handler);
+    }
+}
+
+void BuildBottomBar(platform::GameObject& bar) {
+    LobbyUIBottom& bottom = bar.AddComponent<LobbyUIBottom>();
+    const std::pair<std::string_view, void (LobbyUIBottom::*)()> buttons[] = {
+        {"btnAgit", &LobbyUIBottom::OnClickAgit},         {"btnSurvivor", &LobbyUIBottom::OnClickSurvivor},
+        {"btnBook", &LobbyUIBottom::OnClickBook},         {"btnDispatch", &LobbyUIBottom::OnClickDispatch},
+        {"btnStore", &LobbyUIBottom::OnClickStore},       {"btnMap", &LobbyUIBottom::OnClickSearch},
+        {"btnArcade", &LobbyUIBottom::OnClickArcadeMode},
+    };
+    for (const auto& [name, handler] : buttons) {
+        Rebind(bar, name, bottom, handler);
+    }
+    BtnSearchPlayer& search = bar.AddComponent<BtnSearchPlayer>();
+    Rebind(bar, "btnSearch", search, &BtnSearchPlayer::ClickPlayerSearch);
+#ifdef CAMPZ_DEBUG_OPTIONS
+    L::Bind(L::Button("btnNewDay", bar, {120.f, 60.f}, {900.f, 60.f}, "New Day"), search,
+            &BtnSearchPlayer::ClickNewDay);
+#endif
+}
+
+struct Entry {
+    const char* button;
+    const char* badge;
+    void (HiddenMenu::*click)();
+};
+
+constexpr Entry kEntries[] = {
+    {"btnSpecialStore", "objHidden_Special", &HiddenMenu::ClickSpecialStore},
+    {"btnSafeBox", "objHidden_Safebox", &HiddenMenu::ClickSafeBox},
+    {"btnGiftBox", nullptr, &HiddenMenu::ClickGiftBox},
+    {"btnRanking", "objHidden_Rank", &HiddenMenu::ClickRanking},
+    {"btnMission", "objHidden_Mission", &HiddenMenu::ClickMission},
+    {"btnRoulette", "objHidden_Spin", &HiddenMenu::ClickRoulette},
+    {"btnMail", "objHidden_Mail", &HiddenMenu::ClickMail},
+    {"btnSetting", "objHidden_Setting", &HiddenMenu::ClickSetting},
+};
+
+// The badge dot the badge layout left on the canvas moves onto what it marks.
+void MoveBadge(platform::GameObject& canvas, const char* badge, platform::GameObject& onto) {
+    if (platform::GameObject* dot = canvas.FindChild(std::string("SideMenu/") + badge)) {
+        dot->SetParent(&onto, false);
+    }
+}
+
+void BuildSideMenu(platform::GameObject& canvas) {
+    // The menu's open place is the left edge; closed, only its handle shows.
+    platform::GameObject& edge = L::Group("HiddenMenuEdge", canvas, {HiddenMenu::kWidth, 700.f},
+                                          {-960.f + HiddenMenu::kWidth / 2.f, 0.f});
+    platform::GameObject& root = L::Image("HiddenMenu", edge, {HiddenMenu::kWidth, 700.f}).gameObject();
+    root.SetActive(false);
+    HiddenMenu& menu = root.AddComponent<HiddenMenu>();
+    float y = 280.f;
+    for (const Entry& entry : kEntries) {
+        platform::Button& button = L::Button(entry.button, root, {200.f, 70.f}, {-30.f, y});
+        L::Bind(button, menu, entry.click);
+        if (entry.badge != nullptr) {
+            MoveBadge(canvas, entry.badge, button.gameObject());
+        }
+        y -= 80.f;
+    }
+    platform::GameObject& special = *root.FindChild("btnSpecialStore");
+    platform::GameObject& glow = L::Image("specialBackglow", special, {120.f, 120.f}).gameObject();
+    glow.GetComponent<platform::Image>()->raycastTarget(false);
+    menu.specialBackglow = glow;
+    for (std::size_t n = 0; n < HiddenMenu::kMostStars; ++n) {
+        platform::Image& star = L::Image("specialStar" + std::to_string(n), special, {24.f, 24.f},
+                                         {-70.f + 70.f * static_cast<float>(n), 30.f});
+        star.raycastTarget(false);
+        star.gameObject().transform().localScale({0.f, 0.f, 0.f});
+        menu.specialStars.emplace_back(star.gameObject());
+    }
+    platform::Button& handle =
+        L::Button("btnHandle", root, {60.f, 140.f}, {HiddenMenu::kWidth / 2.f - 30.f, 0.f});
+    L::Bind(handle, menu, &HiddenMenu::MenuOpenClose);
+    menu.iconArrow = L::Image("iconArrow", handle.gameObject(), {30.f, 40.f});
+    menu.iconArrow->raycastTarget(false);
+    MoveBadge(canvas, "objHidden", handle.gameObject());
+    root.SetActive(true);
+}
+
 }  // namespace
 
 void LobbyMenuLayout::Register(platform::TemplateRegistry& templates) {
@@ -84,12 +177,23 @@ void LobbyMenuLayout::Register(platform::TemplateRegistry& templates) {
 }
 
 void LobbyMenuLayout::Build(LobbyController& lobby, MgrPopupObject& popups) {
+    if (platform::GameObject* bar = lobby.menuBottom.get()) {
+        BuildBottomBar(*bar);
+    }
+    if (platform::GameObject* canvas = popups.canvasLobby.get()) {
+        BuildSideMenu(*canvas);
+    }
     if (platform::GameObject* quit = popups.objQuit.get()) {
         BuildQuit(*quit);
     }
     if (platform::GameObject* panels = lobby.canvasPanels.get()) {
         lobby.popupAddSlot = BuildAddSlot(*panels);
         lobby.popupMoreSlot = BuildMoreSlot(*panels);
+        for (platform::GameObject* child : panels->children()) {
+            if (PanelMission* missions = child->GetComponent<PanelMission>()) {
+                lobby.panelMission = *missions;
+            }
+        }
     }
 }
 
