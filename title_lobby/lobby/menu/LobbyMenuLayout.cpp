@@ -16,6 +16,8 @@
 #include "title_lobby/lobby/menu/BtnSearchPlayer.h"
 #include "title_lobby/lobby/menu/HiddenMenu.h"
 #include "title_lobby/lobby/menu/LobbyUIBottom.h"
+#include "title_lobby/lobby/menu/PanelHelp.h"
+#include "title_lobby/lobby/menu/PanelLobbyWarring.h"
 #include "title_lobby/lobby/popups/PanelLevelUpGroup.h"
 #include "title_lobby/lobby/popups/PanelLevelUpGroupAnimation.h"
 #include "title_lobby/lobby/popups/PanelMoreCap.h"
@@ -167,6 +169,36 @@ void BuildSideMenu(platform::GameObject& canvas) {
     root.SetActive(true);
 }
 
+// Hidden: the lobby shows it after a won battle or a group level-up, and it hides itself when done.
+void BuildDayBanner(platform::GameObject& parent, LobbyController& lobby) {
+    platform::GameObject& root = L::Group("panelLobbyWarring", parent, L::kCover);
+    root.SetActive(false);
+    PanelLobbyWarring& banner = root.AddComponent<PanelLobbyWarring>();
+    banner.myCanvasGroup = root.AddComponent<platform::CanvasGroup>();
+    platform::Image& blood = L::Image("bloodDim", root, L::kCover);
+    blood.color(platform::Color{0.6f, 0.f, 0.f, 0.f});
+    blood.raycastTarget(false);
+    banner.bloodDim = blood;
+    platform::GameObject& day = L::Image("dayObject", root, {1334.f, 160.f}, {0.f, 200.f}).gameObject();
+    banner.dayObject = day;
+    banner.textDay = L::LocalizedText("textDay", day, {600.f, 100.f}, {}, "생존 {[leftday]}일째");
+    platform::GameObject& toasts = L::Group("toasts", root, {900.f, 400.f}, {0.f, -150.f});
+    banner.canvasGroupToast = toasts.AddComponent<platform::CanvasGroup>();
+    const std::pair<const char*, platform::Ref<platform::LocalizedText> PanelLobbyWarring::*> texts[] = {
+        {"toastWater", &PanelLobbyWarring::textWarning_Water},
+        {"toastFood", &PanelLobbyWarring::textWarning_Food},
+        {"toastWall", &PanelLobbyWarring::textWarning_Defence},
+    };
+    float y = 120.f;
+    for (std::size_t n = 0; n < banner.objectToast.size(); ++n) {
+        platform::GameObject& toast = L::Image(texts[n].first, toasts, {900.f, 100.f}, {0.f, y}).gameObject();
+        banner.objectToast[n] = toast;
+        banner.*texts[n].second = L::LocalizedText("text", toast, {850.f, 90.f}, {}, {});
+        y -= 120.f;
+    }
+    lobby.panelLobbyWarring = root;
+}
+
 }  // namespace
 
 void LobbyMenuLayout::Register(platform::TemplateRegistry& templates) {
@@ -174,6 +206,7 @@ void LobbyMenuLayout::Register(platform::TemplateRegistry& templates) {
     templates.Register(std::string(PanelMoreCap::kTemplate), &BuildMoreCap);
     templates.Register(std::string(PopupPlayerExile::kTemplate), &BuildPlayerExile);
     templates.Register(std::string(Popup_Move_BulletStore::kTemplate), &BuildMoveBulletStore);
+    templates.Register(std::string(PanelHelp::kTemplate), &BuildHelp);
 }
 
 void LobbyMenuLayout::Build(LobbyController& lobby, MgrPopupObject& popups) {
@@ -189,6 +222,7 @@ void LobbyMenuLayout::Build(LobbyController& lobby, MgrPopupObject& popups) {
     if (platform::GameObject* panels = lobby.canvasPanels.get()) {
         lobby.popupAddSlot = BuildAddSlot(*panels);
         lobby.popupMoreSlot = BuildMoreSlot(*panels);
+        BuildDayBanner(*panels, lobby);
         for (platform::GameObject* child : panels->children()) {
             if (PanelMission* missions = child->GetComponent<PanelMission>()) {
                 lobby.panelMission = *missions;
@@ -264,4 +298,14 @@ void LobbyMenuLayout::BuildMoveBulletStore(platform::GameObject& root) {
             &Popup_Move_BulletStore::ClickMove);
     L::Bind(L::Button("btnClose", body, {240.f, 90.f}, {140.f, -120.f}, "닫기"), hint,
             &Popup_Move_BulletStore::ClickClose);
+}
+
+void LobbyMenuLayout::BuildHelp(platform::GameObject& root) {
+    root.transform().sizeDelta(L::kCover);
+    PanelHelp& help = root.AddComponent<PanelHelp>();
+    help.backDim = Dim("backDim", root, 0.f);
+    platform::GameObject& body = L::Image("popup", root, {900.f, 600.f}).gameObject();
+    help.popup = body;
+    L::LocalizedText("textInfo", body, {800.f, 450.f}, {0.f, 0.f}, "도움말");
+    L::Bind(L::Button("btnClose", body, {80.f, 80.f}, {420.f, 270.f}), help, &PanelHelp::ClickClose);
 }

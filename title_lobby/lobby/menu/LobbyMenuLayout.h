@@ -22,4 +22,5 @@ public:
     static void BuildMoreCap(platform::GameObject& root);
     static void BuildPlayerExile(platform::GameObject& root);
     static void BuildMoveBulletStore(platform::GameObject& root);
+    static void BuildHelp(platform::GameObject& root);
 };
