@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game_state/missions/MgrMission.h"
 #include "game_state/records/PlayerInfo.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/CanvasGroup.h"
@@ -160,9 +161,18 @@ TEST_F(LobbyBannerTest, TheDaySlidesAcrossAndTheWarningsPulseThenThePanelCloses)
     EXPECT_FALSE(panel.activeSelf());
 }
 
-TEST_F(LobbyBannerTest, WithoutWarningsThePanelClosesOnceTheDayHasSlidOut) {
+TEST_F(LobbyBannerTest, WithoutWarningsThePanelClosesOnceTheDayHasSlidOutAndReportsTheDaysLived) {
     Last(10, 10);
     WallOn(Wall::Fine);
+    MgrMission& missions = *MgrMission::Instance();
+    if (missions.listMission.empty()) {
+        missions.InitMissionInfo();
+        missions.SetData();
+    }
+    ASSERT_FALSE(missions.listMission.empty());
+    missions.listMission[0].bShowNotice = false;
+    // Enough days for the first achievement's target, whatever its level.
+    world().groupInfo.totalCount_Day = 1'000'000;
     platform::GameObject& panel = *lobby().panelLobbyWarring;
     panel.SetActive(true);
     driver().Run(2 * kFramesPerSecond + 20);
@@ -170,7 +180,8 @@ TEST_F(LobbyBannerTest, WithoutWarningsThePanelClosesOnceTheDayHasSlidOut) {
     driver().Run(10);
     EXPECT_FALSE(panel.activeSelf());
     EXPECT_FALSE(banner().isWarring);
-    EXPECT_EQ(SoundsSince(), std::vector<std::string>{"lobby_sfx_play_day"});
+    EXPECT_EQ(SoundsSince().front(), "lobby_sfx_play_day");
+    EXPECT_TRUE(missions.listMission[0].bShowNotice);
 }
 
 TEST_F(LobbyBannerTest, TheGameOverNamesTheCauseWaterFirstAndFadesIn) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game_state/time/MgrTime.h"
 #include "game_state/tutorial/MgrTutorial.h"
 #include "game_state/util/Prefs2.h"
 #include "platform/scene/Object.h"
@@ -277,3 +278,23 @@ TEST_F(LobbyMenuTest, TheGiftBoxEntryHandsOverToTheLobbysCheck) {
 
 }  // namespace
 }  // namespace campz::test
+
+#ifdef CAMPZ_DEBUG_OPTIONS
+namespace campz::test {
+namespace {
+
+TEST_F(LobbyMenuTest, TheNewDayTestButtonStartsTheNextDayAndReloadsTheLobby) {
+    MgrTime& time = *MgrTime::Instance();
+    const int32_t day = time.dayOfYear;
+    const LobbyController* before = &lobby();
+    ASSERT_TRUE(Press(kBar, "btnNewDay"));
+    EXPECT_EQ(time.dayOfYear, day + 1);
+    EXPECT_TRUE(driver().RunUntil([before] {
+        const LobbyController* now = LobbyController::Instance();
+        return now != nullptr && now != before;
+    }));
+}
+
+}  // namespace
+}  // namespace campz::test
+#endif

@@ -25,6 +25,7 @@
 #include "title_lobby/lobby/popups/PopupMoreSlot_PlayerAdd.h"
 #include "title_lobby/lobby/popups/PopupPlayerExile.h"
 #include "title_lobby/lobby/popups/Popup_Move_BulletStore.h"
+#include "title_lobby/neighbours/CampMgr_SurvivorMgr.h"
 
 namespace campz::test {
 namespace {
@@ -36,6 +37,13 @@ public:
     void AddSlot() override { ++added; }
 
     int added = 0;
+};
+
+class RecordingSurvivorTab : public CampMgr_SurvivorMgr {
+public:
+    void UpdatePlayerInfo() override { ++updates; }
+
+    int updates = 0;
 };
 
 class LobbyPopupsTest : public LobbyFixture {
@@ -133,6 +141,10 @@ TEST_F(LobbyPopupsTest, TheGroupLevelUpFliesInAndOutThenTheLobbyCarriesOn) {
     EXPECT_FALSE(banner.activeSelf());
 
     world().CountBullet(77);
+    platform::GameObject& linkObject = platform::GameObject::Create("Lobby_ResourceDataLink");
+    RecordingTutorialLink& link = linkObject.AddComponent<RecordingTutorialLink>();
+    link.canvas = platform::GameObject::Create("link canvas");
+    MgrTutorial::Instance()->indexTutorial = 6;
     const platform::Ref<platform::GameObject> object = animation.gameObject();
     animation.buttonDone->onClick.Invoke();
     driver().Run(6);
@@ -141,6 +153,7 @@ TEST_F(LobbyPopupsTest, TheGroupLevelUpFliesInAndOutThenTheLobbyCarriesOn) {
     driver().Run(12);
     EXPECT_TRUE(Gone(object));
     EXPECT_TRUE(banner.activeSelf());
+    EXPECT_EQ(link.calls, std::vector<std::string>{"Action_Step07"});
     EXPECT_EQ(lobby().lobbyResourceInfo->textCountBullet->text(), "77");
 }
 
@@ -337,6 +350,9 @@ TEST_F(LobbyPopupsTest, AnExilePaysBackTheCurvesAndTheBadgesAndLogsIt) {
         {3, 4, 2, 4, {10, 5, 1}},
         {12, 2, 1, 2, {0, 1, 0}},
     };
+    RecordingSurvivorTab& tab =
+        platform::GameObject::Create("survivor tab").AddComponent<RecordingSurvivorTab>();
+    int exiles = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         Own(3);
@@ -385,6 +401,7 @@ TEST_F(LobbyPopupsTest, AnExilePaysBackTheCurvesAndTheBadgesAndLogsIt) {
         ASSERT_EQ(world().listPlayer.size(), 2u);
         EXPECT_EQ(world().listPlayer[1].get(), kept);
         EXPECT_EQ(world().groupInfo.totalCount_ExilePlayer, exiled + 1);
+        EXPECT_EQ(tab.updates, ++exiles);
         EXPECT_EQ(world().Exp(), exp);
         EXPECT_EQ(world().CountParts(), parts);
         EXPECT_EQ(world().CountUpgradeItem01(), c.badges[0]);
