@@ -33,6 +33,8 @@
 #include "platform/device/CommandLine.h"
 #include "platform/storage/PersistentFolder.h"
 #include "platform/text/Json.h"
+#include "title_lobby/mail/MailPopupTemplates.h"
+#include "title_lobby/tutorial/TutorialSceneLinks.h"
 #include "world_map/WorldMapTemplates.h"
 
 namespace {
@@ -153,9 +155,11 @@ int main(int argc, char** argv) {
     OrvaneLib::InstallFrameworkServices();
     BattleScenes::Register(engine);
     ResultScenes::Register(engine);
+    TutorialSceneLinks::Register(engine);
     RaidScene::Register(engine);
     CampTemplates::Register(engine.templates());
     WorldMapTemplates::Register(engine.templates());
+    MailPopupTemplates::Register(engine.templates());
 
     const platform::Task<void> boot = BootAsync(remoteAssetsDemo);
     engine.Run();

@@ -370,7 +370,7 @@ void CtrPlayer::CameraShaking() {
 void CtrPlayer::PlayerDamage(float /*_damage*/) {
     const CheatManager* cheats = CheatManager::ExistingInstance();
     const CtrGame* game = CtrGame::Instance();
-    if ((cheats != nullptr && cheats->invincibility) || bLock || bRoll || bDie ||
+    if ((cheats != nullptr && cheats->invincibility()) || bLock || bRoll || bDie ||
         (game != nullptr && game->bVictoryDecided)) {
         return;
     }

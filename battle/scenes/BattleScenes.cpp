@@ -28,6 +28,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ constexpr std::array<const char*, 3> kSpecialHud = {"Button_FireSpecial", "Butto
 // The element of each set that switches the bullets.
 constexpr std::size_t kSwitchButton = 1;
 constexpr int32_t kHudSortingOrder = 10;
+// The pause panel and each of its buttons.
+constexpr platform::Vector2 kPauseSize{800.f, 400.f};
+constexpr platform::Vector2 kPauseButton{200.f, 80.f};
 
 using GameCall = void (CtrGame::*)();
 
@@ -73,12 +77,13 @@ void BuildHudSet(const std::array<const char*, 3>& names, platform::GameObject& 
 }
 
 void BuildPausePanel(platform::GameObject& canvas, CtrGame& game) {
-    platform::GameObject& pause = platform::GameObject::Create("Panel_Pause", &canvas);
+    platform::GameObject& pause = platform::UiBuilder::Child("Panel_Pause", canvas, kPauseSize);
     pause.SetActive(false);
     PanelPause& panel = pause.AddComponent<PanelPause>();
+    // The two buttons side by side, so that a tap reaches each.
     auto bind = [&pause, owner = platform::Ref<PanelPause>(panel)](const char* name,
-                                                                   void (PanelPause::*call)()) {
-        platform::GameObject& object = platform::GameObject::Create(name, &pause);
+                                                                   void (PanelPause::*call)(), float x) {
+        platform::GameObject& object = platform::UiBuilder::Child(name, pause, kPauseButton, {x, 0.f});
         object.AddComponent<platform::Image>();
         object.AddComponent<platform::Button>().onClick.AddListener([owner, call] {
             if (PanelPause* live = owner.get()) {
@@ -87,8 +92,8 @@ void BuildPausePanel(platform::GameObject& canvas, CtrGame& game) {
         });
         return platform::Ref<platform::GameObject>(object);
     };
-    bind("Button_Resume", &PanelPause::ClickResume);
-    panel.objHome = bind("Button_Home", &PanelPause::ClickHome);
+    bind("Button_Resume", &PanelPause::ClickResume, -kPauseButton.x);
+    panel.objHome = bind("Button_Home", &PanelPause::ClickHome, kPauseButton.x);
     game.objPause = pause;
 }
 

@@ -85,6 +85,8 @@ void BuildTopBar(platform::GameObject& root, camp::CtrCampManages& panel) {
     bar.buttonBackDispatch =
         Hidden(L::Button("buttonBackDispatch", object, {100.f, 100.f}, {-880.f, 0.f}).gameObject());
     panel._CtrCampTopbar = bar;
+    // The tutorial's close hand points at the bar and presses its home button.
+    panel.ctrCampTopbar = bar;
 }
 
 void BuildTabs(platform::GameObject& root, camp::CtrCampManages& panel) {

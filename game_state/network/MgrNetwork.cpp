@@ -14,6 +14,7 @@
 #include "game_state/save/DataConverter.h"
 #include "game_state/save/UserGameDataStore.h"
 #include "game_state/screens/ILobbyController.h"
+#include "game_state/util/RunningMark.h"
 #include "game_state/world/World.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -48,18 +49,6 @@ std::optional<std::string> NewDeviceIdentifier() {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
     return text;
 }
-
-// Clears the running mark on every way out of the local write, an exception included.
-class RunningMark {
-public:
-    explicit RunningMark(bool& mark) : mark_(mark) { mark_ = true; }
-    ~RunningMark() { mark_ = false; }
-    RunningMark(const RunningMark&) = delete;
-    RunningMark& operator=(const RunningMark&) = delete;
-
-private:
-    bool& mark_;
-};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "game_state/network/MgrNetwork.h"
 #include "game_state/screens/IGiftBox_Item.h"
 #include "game_state/screens/ILobbyController.h"
+#include "game_state/screens/ILobbyGiftSpin.h"
 #include "game_state/screens/IMgrNewItems.h"
 #include "game_state/screens/IMgrPopupObject.h"
 #include "game_state/time/MgrTime.h"
@@ -90,6 +91,12 @@ void StartExpBuff(int32_t factor, int32_t minutes) {
     }
 }
 
+void StartGiftSpin(bool premium) {
+    if (ILobbyGiftSpin* roulettes = ILobbyGiftSpin::slot.get()) {
+        roulettes->StartGiftSpin(premium);
+    }
+}
+
 const std::vector<GiftEffect>& GiftTable() {
     static const std::vector<GiftEffect> table{
         {"S_BULLET", CAMPZ_RAISE(CountBullet), "강화 총알 {[value01]}개를 획득했습니다."},
@@ -157,6 +164,8 @@ const std::vector<GiftEffect>& GiftTable() {
         {"1_SURVIVAL_GUIDE", CAMPZ_RAISE(CountUpgradeItem01), "브론즈 뱃지 {[value01]}개를 획득했습니다."},
         {"2_SURVIVAL_GUIDE", CAMPZ_RAISE(CountUpgradeItem02), "실버 뱃지 {[value01]}개를 획득했습니다."},
         {"3_SURVIVAL_GUIDE", CAMPZ_RAISE(CountUpgradeItem03), "골드 뱃지 {[value01]}개를 획득했습니다."},
+        {"NORMAL_SPIN", [](World&, int32_t) { StartGiftSpin(false); }},
+        {"PREMIUM_SPIN", [](World&, int32_t) { StartGiftSpin(true); }},
     };
     return table;
 }

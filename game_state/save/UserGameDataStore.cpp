@@ -52,6 +52,13 @@ bool WorldNotReady() {
     return world != nullptr && !world->IsInitialized();
 }
 
+// World's save gate is closed for a wipe: nothing reaches the device or the server again in this run, not
+// even the quit's section saves and beacon, so the wiped device starts as a new one.
+bool WipeUnderWay() {
+    const World* world = World::ExistingInstance();
+    return world != nullptr && world->bInitSaveData;
+}
+
 // How a text of the preferences era reads.
 struct RecordText {
     StoredRecord record;
@@ -141,7 +148,7 @@ void UserGameDataStore::OnApplicationPause(bool paused) {
 void UserGameDataStore::OnApplicationQuit() {
     // No frame follows the quit, so a queued upload would never leave: the beacon goes out blocking.
     OrvaneLib::INetworkManager* network = Managers::Network();
-    if (!_isDirty || !_IsSaveReady() || network == nullptr) {
+    if (!_isDirty || WipeUnderWay() || !_IsSaveReady() || network == nullptr) {
         return;
     }
     const std::optional<UserGameData> record = DataConverter::CreateUserGameData();
@@ -163,7 +170,7 @@ void UserGameDataStore::EnsureCurrent() {
 }
 
 void UserGameDataStore::SaveLocalNow() {
-    if (WorldNotReady()) {
+    if (WorldNotReady() || WipeUnderWay()) {
         return;
     }
     if (!Current) {
@@ -418,7 +425,7 @@ platform::Task<void> UserGameDataStore::_PeriodicFlushLoopAsync(Self self,
 
 void UserGameDataStore::HandToServer(std::string cursorKey, std::any section) {
     MgrNetwork* network = MgrNetwork::ExistingInstance();
-    if (network != nullptr && network->IsAutoSaveReady()) {
+    if (network != nullptr && network->IsAutoSaveReady() && !WipeUnderWay()) {
         network->SaveToServerAuto(std::move(cursorKey), std::move(section));
     }
 }

@@ -242,6 +242,8 @@ public:
     bool bEnableSafeBox = false;
     // The reward: 0 = 30, 1 = 50, 2 = 100 enhanced bullets.
     int32_t safeBox_itemIndex = 0;
+    // The safe screen asked for the code to be sent by an alarm message; nothing sends one yet.
+    bool bShowLocalPushNow = false;
     // A server-granted box the strong-box screen consults; nothing here sets it.
     bool bEnableSafeBox_Server = false;
     int32_t safeBox_Passward_Server = kDefaultSafeBoxPassward;

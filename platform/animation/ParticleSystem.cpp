@@ -26,7 +26,7 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Emit(int count) {
-    if (count <= 0) {
+    if (count <= 0 || !emissionEnabled_) {
         return;
     }
     const auto room = static_cast<std::int64_t>(std::numeric_limits<int>::max()) - particleCount_;

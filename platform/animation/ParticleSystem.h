@@ -19,7 +19,11 @@ public:
     // Stops emitting; particles already out stay until Clear.
     void Stop();
     void Clear() { particleCount_ = 0; }
+    // Adds particles; nothing while the emission is switched off.
     void Emit(int count);
+    // The emission switch: off, a playing system goes on playing but gives no new particles.
+    bool emissionEnabled() const { return emissionEnabled_; }
+    void emissionEnabled(bool value) { emissionEnabled_ = value; }
 
     bool isPlaying() const;
     bool isStopped() const { return !isPlaying(); }
@@ -34,6 +38,7 @@ private:
     double ElapsedSeconds() const;
 
     bool started_ = false;
+    bool emissionEnabled_ = true;
     std::int64_t startNs_ = 0;
     int particleCount_ = 0;
     int playCount_ = 0;

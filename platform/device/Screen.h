@@ -20,6 +20,8 @@ enum class ScreenOrientation { AutoRotation, Portrait, PortraitUpsideDown, Lands
 class Screen final : public EngineSystem {
 public:
     static constexpr Vector2 kDefaultSize{1280.f, 720.f};
+    // The baseline density of a phone screen, until a test sets the device's own.
+    static constexpr float kDefaultDpi = 160.f;
 
     explicit Screen(Engine& /*engine*/) {}
     void Step(FramePhase /*phase*/) override {}
@@ -35,12 +37,17 @@ public:
     // None: the whole screen again.
     void safeArea(std::optional<Rect> value) { safeArea_ = value; }
 
+    // Dots per inch: what turns a physical length into pixels.
+    float dpi() const { return dpi_; }
+    void dpi(float value) { dpi_ = value; }
+
     ScreenOrientation orientation() const { return orientation_; }
     void orientation(ScreenOrientation value) { orientation_ = value; }
 
 private:
     Vector2 size_ = kDefaultSize;
     std::optional<Rect> safeArea_;
+    float dpi_ = kDefaultDpi;
     ScreenOrientation orientation_ = ScreenOrientation::AutoRotation;
 };
 

@@ -4,6 +4,8 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/storage/Resources.h"
+#include "platform/text/Json.h"
 
 namespace platform {
 
@@ -18,6 +20,33 @@ Localization::Localization(Engine& engine) : engine_(engine) {
     const std::string stored = storedLanguage();
     if (IsLanguage(stored)) {
         currentLanguage_ = stored;
+    }
+    LoadTable();
+}
+
+void Localization::LoadTable() {
+    const std::optional<std::string> text = engine_.resources().LoadText(kTableResource);
+    if (!text) {
+        return;
+    }
+    const std::optional<Json> table = JsonParse(*text);
+    if (!table || !table->is_object()) {
+        Log::Warning("[Localization] the table \"" + std::string(kTableResource) +
+                     "\" does not read; left out");
+        return;
+    }
+    for (const auto& [language, texts] : table->items()) {
+        if (!texts.is_object()) {
+            Log::Warning("[Localization] the table's \"" + language + "\" is not a list of texts; left out");
+            continue;
+        }
+        for (const auto& [term, value] : texts.items()) {
+            if (!value.is_string()) {
+                Log::Warning("[Localization] the table's text of \"" + term + "\" is not a string; left out");
+            } else if (!AddText(language, term, value.get<std::string>())) {
+                break;  // an unknown language, warned once
+            }
+        }
     }
 }
 

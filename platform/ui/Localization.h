@@ -26,6 +26,10 @@ using LocalizationParams = std::map<std::string, std::string, std::less<>>;
 // The language is one of the ten names in kLanguages. A change is kept in the preferences store (under
 // kLanguageKey) and raises languageChanged, which bound texts follow; the stored language is the current
 // one when the engine starts.
+//
+// The shipped table is the resource kTableResource, read when the system is made: an object of languages,
+// each an object of term → text, for example {"English": {"받기": "Claim"}}. A table that does not read
+// is left out with a warning, and so are a language outside kLanguages and a text that is not a string.
 class Localization final : public EngineSystem {
 public:
     static constexpr std::array<std::string_view, 10> kLanguages = {
@@ -33,6 +37,7 @@ public:
         "Spanish", "Portuguese", "German",  "French", "Russian"};
     static constexpr std::string_view kDefaultLanguage = "Korean";
     static constexpr std::string_view kLanguageKey = "Localization.CurrentLanguage";
+    static constexpr std::string_view kTableResource = "Localization";
 
     explicit Localization(Engine& engine);
     static Localization& Current();
@@ -58,6 +63,8 @@ public:
     Event<const std::string&> languageChanged;
 
 private:
+    void LoadTable();
+
     using Table = std::map<std::string, std::string, std::less<>>;
 
     Engine& engine_;

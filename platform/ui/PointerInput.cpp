@@ -185,7 +185,7 @@ void PointerInput::Move(Vector2 position) {
     if (!held_ || !dragTarget_.alive()) {
         return;
     }
-    if (!dragging_ && Vector2::Distance(position, pressPosition_) >= kDragThreshold) {
+    if (!dragging_ && Vector2::Distance(position, pressPosition_) >= dragThreshold_) {
         dragging_ = true;
         Send(dragTarget_, PointerEventKind::BeginDrag, delta);
         // A drag owned by someone else ends the press: the pressed control is released, with no click.

@@ -21,8 +21,9 @@ class GameObject;
 //
 // Tests script the touch with Down, Move and Up (or Tap and Drag); each call delivers its pointer
 // events at once, touch-style: the pointer enters what it lands on, leaves it as it slides off or
-// lifts, a click follows a release over the receiver that was pressed, and a move of kDragThreshold
-// pixels or more from the press point starts a drag, which cancels the click. The polled state
+// lifts, a click follows a release over the receiver that was pressed, and a move of dragThreshold()
+// pixels (kDragThreshold until set) or more from the press point starts a drag, which cancels the click. The
+// polled state
 // ("pressed this frame", "held") belongs to the frame being run, or, between frames, to the next one.
 //
 // The ray-cast finds what is under a screen point, front first. Elements are stacked by the sorting
@@ -48,6 +49,10 @@ public:
     // The screen's size (platform::Screen owns it).
     Vector2 screenSize() const;
     ScreenRect RectOf(const GameObject& object) const { return UiGeometry::RectOf(object, screenSize()); }
+
+    // How far, in pixels, a touch moves from its press point before it drags; negative counts as 0.
+    float dragThreshold() const { return dragThreshold_; }
+    void dragThreshold(float pixels) { dragThreshold_ = pixels > 0.f ? pixels : 0.f; }
 
     // Scripted touch.
     void Down(Vector2 position);
@@ -79,6 +84,7 @@ private:
     void UpdateHover();
 
     Engine& engine_;
+    float dragThreshold_ = kDragThreshold;
     Vector2 position_;
     Vector2 pressPosition_;
     bool held_ = false;

@@ -22,9 +22,13 @@
 #include "battle/scenes/BattleScenes.h"
 #include "framework/Managers.h"
 #include "framework/account/AccountManager.h"
+#include "framework_services/ads/AdsManager.h"
 #include "game_state/data/MgrData.h"
 #include "game_state/loading/GameManager.h"
 #include "game_state/loading/PanelLoading.h"
+#include "game_state/missions/MgrMission.h"
+#include "game_state/save/DataLoader.h"
+#include "game_state/save/UserGameDataStore.h"
 #include "game_state/skills/MgrSkill.h"
 #include "game_state/sound/SoundManager.h"
 #include "game_state/time/MgrTime.h"
@@ -35,6 +39,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/AdvertSdk.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -127,7 +132,6 @@ BattleDriver::BattleDriver(BattleContext context, std::uint32_t seed)
 BattleDriver::BattleDriver(BattleContext context, std::unique_ptr<platform::RandomSource> random)
     : context_(std::move(context)),
       engine_(std::make_unique<platform::Engine>(ManualEngineConfig(dataDir_.path()))) {
-    engine_->random(std::move(random));
     BattleScenes::Register(*engine_);
     if (context_.resultScreens) {
         ResultScenes::Register(*engine_);
@@ -148,6 +152,8 @@ BattleDriver::BattleDriver(BattleContext context, std::unique_ptr<platform::Rand
                                       });
     }
     SetUpGameState();
+    // After the game state's start, whose new game draws, so that the battle's draws are the seed's.
+    engine_->random(std::move(random));
 }
 
 BattleDriver::~BattleDriver() {
@@ -155,7 +161,29 @@ BattleDriver::~BattleDriver() {
     engine_.reset();
 }
 
+void BattleDriver::StartGameState() {
+    World& w = *World::Instance();
+    w.bStart = true;
+    // An installation whose survivors' unique ids were renewed already: the first frame starts no
+    // renewal, whose save would land in the middle of the run.
+    engine_->preferences().SetInt("ResetUniqueID", 1);
+    // The gates World's first frame opens, opened now so that the battle's frames stay as they are.
+    MgrData::Instance()->bStart = true;
+    MgrMission::Instance()->bStart = true;
+    MgrTutorial::Instance()->bStart = true;
+    MgrTime::Instance()->bStart = true;
+    w.InitializeData();
+}
+
 void BattleDriver::SetUpGameState() {
+    if (context_.resultScreens) {
+        // Read by the advert manager's start, which the game state's may come to first.
+        engine_->resources().AddText(
+            "OrvaneLibSettings.json",
+            fmt::format(R"({{"adsImplType": 1, "androidRewardedId": "{}", "androidInterstitialId": "{}-i"}})",
+                        kRewardedUnit, kRewardedUnit));
+        StartGameState();
+    }
     World& w = *World::Instance();
     w.SuppressCurrencyLog = true;
     w.battleType = context_.mode;
@@ -174,6 +202,12 @@ void BattleDriver::SetUpGameState() {
         info->playerItemSlot02 = context_.itemSlots[1];
         info->playerItemSlot03 = context_.itemSlots[2];
         w.currentPlayerInfo = info;
+        if (context_.resultScreens) {
+            // Owned and fielded, so that what happens to it is saved with the owned survivors.
+            w.listPlayer = {info};
+            w.indexPlayer = 0;
+            w.ResetPlayerList();
+        }
         StockItems(w, context_.itemSlots);
         w.LevelArmor(context_.levelArmor);
     } else {
@@ -207,13 +241,25 @@ void BattleDriver::SetUpGameState() {
     RecordingLeaderboard& leaderboard = services.AddComponent<RecordingLeaderboard>();
     leaderboard.onScore = [this](std::string score) { Note("leaderboard " + score); };
     managers._leaderboard.Set(leaderboard);
-    if (context_.resultScreens) {
-        ads_ = &services.AddComponent<ScriptedAds>();
-        managers._ads.Set(*ads_);
-    }
     OrvaneLib::AccountManager& account = *OrvaneLib::AccountManager::Instance();
     account.UpdateCredentials(std::nullopt, context_.bearerToken ? "token" : "", std::nullopt);
     managers._account.Set(account);
+    if (context_.resultScreens) {
+        SetUpAdverts(services);
+        w.SaveData();
+        stocksAtStart_ = stocksSeen_ = Stocks(w);
+    }
+}
+
+void BattleDriver::SetUpAdverts(platform::GameObject& services) {
+    OrvaneLib::Managers& managers = *OrvaneLib::Managers::Instance();
+    overlay_ = &services.AddComponent<AdvertOverlay>();
+    managers._ui.Set(*overlay_);
+    engine_->System<platform::AdvertSdk>().supported(true);
+    OrvaneLib::AdsManager& ads = *OrvaneLib::AdsManager::Instance();
+    // The SDK's start ends within the battle's first frames, long before a result screen asks.
+    ads.InitAsync(nullptr).Forget();
+    managers._ads.Set(ads);
 }
 
 void BattleDriver::Load() {
@@ -440,6 +486,10 @@ void BattleDriver::Step() {
     const std::int64_t next = frame() + 1;
     log_->RunScript(next);
     BotStep(next);
+    if (context_.resultScreens) {
+        // The advertising SDK answers on the workers: what it was given lands in the next frame.
+        DrainPool(*engine_);
+    }
     engine_->Step();
     Observe();
 }
@@ -500,6 +550,10 @@ bool BattleDriver::PressWhenReady(const std::string& path, int maxFrames) {
     for (int i = 0; i <= maxFrames; ++i) {
         if (Press(path)) {
             Run(kSettleFrames);
+            for (int left = maxFrames; overlay_ != nullptr && overlay_->covering() && left > 0; --left) {
+                Step();
+            }
+            Run(kSettleFrames);
             return true;
         }
         Step();
@@ -507,18 +561,61 @@ bool BattleDriver::PressWhenReady(const std::string& path, int maxFrames) {
     return false;
 }
 
-void BattleDriver::AnswerAdverts(std::vector<bool> answers) {
-    advertAnswers_ = std::move(answers);
+void BattleDriver::AnswerAdverts(const std::vector<bool>& answers) {
+    platform::AdvertSdk& sdk = engine_->System<platform::AdvertSdk>();
+    for (const bool earned : answers) {
+        advertAnswers_.push_back(earned);
+        sdk.ScriptShow(kRewardedUnit, earned ? platform::AdvertShowScript::Watched()
+                                             : platform::AdvertShowScript::ClosedEarly());
+        // A show may take its advert from a load of its own and leave one loaded behind it.
+        sdk.ScriptLoad(kRewardedUnit, platform::AdvertLoadScript::Loads());
+        sdk.ScriptLoad(kRewardedUnit, platform::AdvertLoadScript::Loads());
+    }
 }
 
 void BattleDriver::ObserveAdverts() {
-    if (ads_ == nullptr || ads_->shows <= advertsAnswered_ || !ads_->answer ||
-        advertsAnswered_ >= static_cast<int>(advertAnswers_.size())) {
-        return;
+    std::size_t shows = 0;
+    for (const platform::AdvertSdkCall& call : engine_->System<platform::AdvertSdk>().calls()) {
+        shows += call.kind == platform::AdvertSdkCall::Kind::Show && call.unitId == kRewardedUnit ? 1 : 0;
     }
-    const bool earned = advertAnswers_[static_cast<std::size_t>(advertsAnswered_++)];
-    Note(earned ? "advert earned" : "advert not earned");
-    ads_->answer->TrySetResult(earned);
+    for (; advertsNoted_ < shows; ++advertsNoted_) {
+        const bool earned = advertsNoted_ >= advertAnswers_.size() || advertAnswers_[advertsNoted_];
+        Note(earned ? "advert earned" : "advert not earned");
+    }
+}
+
+std::vector<std::string> BattleDriver::SavedUnlikePaid() {
+    std::map<std::string, std::int32_t> paid;
+    for (const std::string& line : Lines(" pays ")) {
+        std::size_t at = line.find(" pays ") + 5;
+        while (at < line.size()) {
+            const std::size_t end = std::min(line.find(' ', at + 1), line.size());
+            const std::string entry = line.substr(at + 1, end - at - 1);
+            const std::size_t sign = entry.find_first_of("+-");
+            if (sign != std::string::npos) {
+                paid[entry.substr(0, sign)] += std::stoi(entry.substr(sign));
+            }
+            at = end;
+        }
+    }
+    UserGameDataStore& store = *UserGameDataStore::Instance();
+    store.Current.reset();
+    if (!store.LoadLocal()) {
+        return {"no save on the device"};
+    }
+    World& w = world();
+    DataLoader::ApplyWorldData(UserGameDataStore::StoredSection(&GameData::UserGameData::worldData));
+    w.SetPlayerInfo(w.indexPlayer);
+    std::vector<std::string> unlike;
+    const std::vector<std::pair<const char*, std::int32_t>> saved = Stocks(w);
+    for (std::size_t i = 0; i < saved.size() && i < stocksAtStart_.size(); ++i) {
+        const std::int32_t expected = stocksAtStart_[i].second + paid[saved[i].first];
+        // The experience buff is kept by the clock's section, not the world's.
+        if (saved[i].second != expected && std::string_view(saved[i].first) != "expBuff") {
+            unlike.push_back(fmt::format("{} saved {} paid {}", saved[i].first, saved[i].second, expected));
+        }
+    }
+    return unlike;
 }
 
 void BattleDriver::ObservePayments() {

@@ -12,6 +12,7 @@
 #include "framework/interfaces/AnalyticsLogParam.h"
 #include "framework/interfaces/IAnalyticsManager.h"
 #include "framework/interfaces/ILeaderboardManager.h"
+#include "framework/interfaces/IUIManager.h"
 #include "game_state/skills/SkillData.h"
 #include "game_state/world/BattleMode_Type.h"
 #include "platform/Engine.h"
@@ -22,7 +23,6 @@
 #include "platform/scene/Behaviour.h"
 #include "tests/support/FrameLog.h"
 #include "tests/support/RecordingAnalytics.h"
-#include "tests/support/ScriptedAds.h"
 #include "tests/support/TempDir.h"
 
 class CountDown;
@@ -61,9 +61,22 @@ struct BattleContext {
     int32_t tutorialStep = 36;
     int32_t stateReborn = 1;
     bool bearerToken = false;
-    // The real result scene "Result Search", its adverts answered by a scripted advert manager, instead
-    // of the stand-in; the lobbies stay stand-ins.
+    // The real result scene "Result Search" instead of the stand-in, over a game state started as the
+    // title starts it (so every save lands in the data store) with the fielded survivor among the owned
+    // ones, and the framework's advert manager over the advertising SDK stand-in, whose shows the test
+    // scripts; the lobbies stay stand-ins.
     bool resultScreens = false;
+};
+
+// The framework's loading overlay, kept only as shown or hidden (a close may come more than once).
+class AdvertOverlay : public platform::Behaviour, public OrvaneLib::IUIManager {
+public:
+    void OpenLoading() override { covering_ = true; }
+    void CloseLoading() override { covering_ = false; }
+    bool covering() const { return covering_; }
+
+private:
+    bool covering_ = false;
 };
 
 // The platform leaderboard: each score submitted is noted.
@@ -161,13 +174,22 @@ public:
     // objects, the rest below it), noted "press <path>" with the item and amount when it opens a box;
     // false when no such button is on show or it takes no press.
     bool Press(const std::string& path);
-    // Steps until the press is taken, then kSettleFrames more so that what it pays (an advert's reward
-    // too) is logged before the next press; false when it was not taken within the limit.
+    // Steps until the press is taken, then until an advert show it started has ended, then
+    // kSettleFrames more, so that what it pays (an advert's reward too) is logged before the next press;
+    // false when it was not taken within the limit.
     static constexpr int kSettleFrames = 3;
     bool PressWhenReady(const std::string& path, int maxFrames = 10 * 60);
-    // The rewarded adverts' answers in order, each given after the frame its show was asked in ("advert
-    // earned" or "advert not earned"); a show beyond them waits.
-    void AnswerAdverts(std::vector<bool> answers);
+    // The rewarded adverts' answers in order, scripted into the advertising SDK: watched to its reward
+    // or closed before it, noted ("advert earned" or "advert not earned") as the SDK is asked to show
+    // it; a show beyond them is watched to the end.
+    void AnswerAdverts(const std::vector<bool>& answers);
+    // The rewarded advert unit of the result screens' advert settings.
+    static constexpr const char* kRewardedUnit = "battle-rewarded";
+
+    // With the result screens: each stock whose value in the world section saved on the device differs
+    // from its value at set-up plus what the "pays" lines of the log add up to ("cap saved 12 paid 15");
+    // empty when the save holds exactly what was paid. Reads the saved section into the live World.
+    std::vector<std::string> SavedUnlikePaid();
 
     // Stops the enemy manager's placing and timed calls, returns every placed enemy to the pool and gives the
     // survivor 100 health, so that scripted draws and long runs meet no enemy.
@@ -175,6 +197,9 @@ public:
 
 private:
     void SetUpGameState();
+    // The title's start of the game state: World started and its save loaded (a new game's here).
+    void StartGameState();
+    void SetUpAdverts(platform::GameObject& services);
     // The bot's inputs for the frame about to run.
     void BotStep(std::int64_t next);
     void BotAim(CtrPlayer& survivor, const platform::Vector3& target, std::int64_t next);
@@ -220,11 +245,13 @@ private:
     bool botFiring_ = false;
     bool botAtGate_ = false;
     std::int32_t botHealth_ = 0;
-    // The result screens' advert manager, its answers still to give and the shows answered.
-    ScriptedAds* ads_ = nullptr;
+    // The advert answers scripted and the shows noted.
     std::vector<bool> advertAnswers_;
-    int advertsAnswered_ = 0;
-    // World's stocks after the last frame, to log what each frame paid.
+    std::size_t advertsNoted_ = 0;
+    // The loading overlay, which covers every advert show from its request to its end.
+    AdvertOverlay* overlay_ = nullptr;
+    // World's stocks at set-up, and after the last frame, to log what each frame paid.
+    std::vector<std::pair<const char*, std::int32_t>> stocksAtStart_;
     std::vector<std::pair<const char*, std::int32_t>> stocksSeen_;
 };
 

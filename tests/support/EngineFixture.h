@@ -28,6 +28,17 @@ inline platform::EngineConfig ManualEngineConfig(const std::filesystem::path& da
     return config;
 }
 
+// Blocks until every job handed to the engine's worker pool before the call has finished: one parking job
+// per worker, and a worker takes its parking job only after the jobs queued before it.
+inline void DrainPool(platform::Engine& engine) {
+    platform::ThreadPool& pool = engine.pool();
+    auto parked = std::make_shared<std::latch>(static_cast<std::ptrdiff_t>(pool.threadCount()) + 1);
+    for (std::size_t i = 0; i < pool.threadCount(); ++i) {
+        pool.Submit([parked] { parked->arrive_and_wait(); });
+    }
+    parked->arrive_and_wait();
+}
+
 // What a test may change about its engine.
 struct EngineFixtureOptions {
     // Read resources from a fresh empty folder of the test's own (resourcesDir()) instead of the source
@@ -56,16 +67,7 @@ protected:
         ASSERT_TRUE(engine_->RunUntil(condition, maxFrames));
     }
 
-    // Blocks until every job handed to the worker pool before the call has finished: one parking job
-    // per worker, and a worker takes its parking job only after the jobs queued before it.
-    void DrainPool() {
-        platform::ThreadPool& pool = engine_->pool();
-        auto parked = std::make_shared<std::latch>(static_cast<std::ptrdiff_t>(pool.threadCount()) + 1);
-        for (std::size_t i = 0; i < pool.threadCount(); ++i) {
-            pool.Submit([parked] { parked->arrive_and_wait(); });
-        }
-        parked->arrive_and_wait();
-    }
+    void DrainPool() { campz::test::DrainPool(*engine_); }
 
     // RunUntil for work on the workers (file writes): before each frame the pool's jobs finish, so a job
     // handed over in one frame has its result on the main thread in the next, however long it took.

@@ -31,15 +31,12 @@
 #include "tools/fake_server/FakeAccountBook.h"
 #include "tools/fake_server/FakeAccountRoutes.h"
 #include "tools/fake_server/FakeBundleStoreRoute.h"
-#include "tools/fake_server/FakeMailBox.h"
 #include "tools/fake_server/FakeMailRoutes.h"
 #include "tools/fake_server/FakeTimestampRoute.h"
 
 namespace campz::test {
 
 namespace {
-
-constexpr std::int64_t kServerNow = 1'714'555'800;
 
 using OrvaneLib::ManagerRef;
 using OrvaneLib::ManagerStartContext;
@@ -90,7 +87,8 @@ ScreenDriver::ScreenDriver(ScreenOptions options, std::unique_ptr<platform::Rand
     const auto book = std::make_shared<fake::FakeAccountBook>();
     fake::AddAccountRoutes(server_.routes(), book);
     fake::AddTimestampRoute(server_.routes(), [] { return kServerNow; });
-    fake::AddMailRoutes(server_.routes(), std::make_shared<fake::FakeMailBox>([] { return kServerNow; }));
+    mailBox_ = std::make_shared<fake::FakeMailBox>([] { return kServerNow; });
+    fake::AddMailRoutes(server_.routes(), mailBox_);
     userData_.AddTo(server_.routes());
     if (!options.bundleStore.empty()) {
         fake::AddBundleStoreRoute(server_.routes(), "/bundle-store", options.bundleStore);

@@ -19,6 +19,7 @@
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/ScriptedAccount.h"
 #include "tests/support/TempDir.h"
+#include "tools/fake_server/FakeMailBox.h"
 #include "tools/fake_server/FakeUserDataRoute.h"
 
 namespace campz::test {
@@ -48,6 +49,9 @@ struct ScreenOptions {
 // log's lines.
 class ScreenDriver {
 public:
+    // The fake server's clock (Unix seconds), which its mail box dates its mails by.
+    static constexpr std::int64_t kServerNow = 1'714'555'800;
+
     explicit ScreenDriver(ScreenOptions options = {});
     ScreenDriver(ScreenOptions options, std::unique_ptr<platform::RandomSource> random);
     ~ScreenDriver();
@@ -58,6 +62,8 @@ public:
     platform::ManualClock& clock() { return static_cast<platform::ManualClock&>(engine_->clock()); }
     FakeGameServer& server() { return server_; }
     fake::FakeUserDataRoute& userData() { return userData_; }
+    // The mails the fake server holds (its fixture's four at the start).
+    fake::FakeMailBox& mailBox() { return *mailBox_; }
     // The scripted account manager; null with the real one.
     ScriptedAccount* account() { return account_.get(); }
 
@@ -102,6 +108,7 @@ private:
 
     FakeGameServer server_;
     fake::FakeUserDataRoute userData_;
+    std::shared_ptr<fake::FakeMailBox> mailBox_;
     TempDir dataDir_;
     std::unique_ptr<platform::Engine> engine_;
     std::unique_ptr<FrameLog> log_;

@@ -26,6 +26,7 @@
 class LobbyMain_GroupInfo;
 class LobbyMain_ResourceInfo;
 class LobbyMain_SurvivalInfo;
+class CtrStrongBox;
 class PopupAddSlot;
 class PopupMoreSlot_PlayerAdd;
 
@@ -69,6 +70,8 @@ public:
     platform::Ref<CtrCampManages> ctrCampManages;
     platform::Ref<PanelStore> panelStore;
     OrvaneLib::ManagerRef<IPanelSpin> objSpinFree;
+    OrvaneLib::ManagerRef<IPanelSpin> objSpinSpecial;
+    platform::Ref<CtrStrongBox> ctrStrongBox;
     platform::Ref<platform::GameObject> panelLobbyWarring;
     platform::Ref<platform::GameObject> UI_Top;
     platform::Ref<platform::GameObject> UI_Bottom;
@@ -91,10 +94,8 @@ public:
     // The survivor-slot offers the camp's survivor tab and search open.
     platform::Ref<PopupAddSlot> popupAddSlot;
     platform::Ref<PopupMoreSlot_PlayerAdd> popupMoreSlot;
-    // The side menu's screens: the missions, the special roulette, the safe and the settings.
+    // The side menu's missions and settings screens.
     platform::Ref<PanelMission> panelMission;
-    OrvaneLib::ManagerRef<IPanelSpin> objSpinSpecial;
-    platform::Ref<platform::GameObject> ctrStrongBox;
     platform::Ref<platform::GameObject> panelSetting;
 
     // ILobbyController.

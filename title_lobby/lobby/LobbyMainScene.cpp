@@ -16,6 +16,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "title_lobby/lobby/LobbyBadgesLayout.h"
 #include "title_lobby/lobby/LobbyController.h"
+#include "title_lobby/lobby/LobbyMiniGamesLayout.h"
 #include "title_lobby/lobby/MgrPopupObject.h"
 #include "title_lobby/lobby/hud/LobbyMain_GroupInfo.h"
 #include "title_lobby/lobby/hud/LobbyMain_ResourceInfo.h"
@@ -26,6 +27,7 @@
 #include "title_lobby/neighbours/NeighbourStandIns.h"
 #include "title_lobby/neighbours/PanelMission.h"
 #include "title_lobby/neighbours/PanelSearch.h"
+#include "title_lobby/tutorial/LobbyTutorialLayout.h"
 #include "title_lobby/ui/ScreenLayout.h"
 
 namespace {
@@ -227,6 +229,7 @@ void BuildPanels(platform::GameObject& canvas, LobbyController& lobby, MgrPopupO
 
 void LobbyMainScene::Register(platform::SceneRegistry& scenes, platform::TemplateRegistry& templates) {
     NeighbourStandIns::Register(templates);
+    LobbyTutorialLayout::RegisterTemplates(templates);
     LobbyMenuLayout::Register(templates);
     scenes.Register(std::string(kName), &BuildLobbyMain);
 }
@@ -259,8 +262,10 @@ void LobbyMainScene::BuildLobbyMain(platform::Scene& /*scene*/) {
     platform::GameObject& panels = L::Canvas("Canvas_Panels", kPanelsSortingOrder).gameObject();
     lobby.canvasPanels = panels;
     BuildPanels(panels, lobby, popups);
+    LobbyMiniGamesLayout::Build(lobby, panels);
 
     platform::GameObject& map = LobbyMapLayout::Build(lobby);
     LobbyBadgesLayout::Build(lobby, canvas, map);
+    LobbyTutorialLayout::Build(lobby);
     LobbyMenuLayout::Build(lobby, popups);
 }

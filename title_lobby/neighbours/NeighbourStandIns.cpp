@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
@@ -10,12 +11,16 @@
 #include "title_lobby/neighbours/CtrCampManages.h"
 #include "title_lobby/neighbours/CtrExpBuff.h"
 #include "title_lobby/neighbours/CtrMapPanel.h"
+#include "title_lobby/neighbours/IPanelMapDetail.h"
 #include "title_lobby/neighbours/PanelChangeGroupName.h"
 #include "title_lobby/neighbours/PanelMission.h"
 #include "title_lobby/neighbours/PanelSearch.h"
 #include "title_lobby/neighbours/PanelStore.h"
+#include "title_lobby/neighbours/SelectStage.h"
 
 namespace {
+
+constexpr int kStageIcons = 4;
 
 // The base's Awake (which may publish an Instance) runs first, then the one log line.
 template <class Screen>
@@ -29,10 +34,61 @@ protected:
     void Record(std::string call) { calls.push_back(std::move(call)); }
 };
 
+// A part of a stand-in screen: it records its calls; its screen's stand-in has logged for it.
+template <class Part>
+class PartStandIn : public Part, public RecordingStandIn {
+protected:
+    void Record(std::string call) { calls.push_back(std::move(call)); }
+};
+
+class LevelUpStandIn final : public PartStandIn<CtrPlayerDetail_LevelUp> {
+public:
+    void ClickPlayerLevelUp() override { Record("ClickPlayerLevelUp"); }
+};
+
+class SurvivorDetailStandIn final : public PartStandIn<CampManageSurvivor> {
+public:
+    void ClickUpgrade() override { Record("ClickUpgrade"); }
+    void ClickBackSuvivor() override { Record("ClickBackSuvivor"); }
+};
+
+class PromotionStandIn final : public PartStandIn<CampMgr_SurvivorUpgrade> {
+public:
+    void ClickUpgrade() override { Record("ClickUpgrade"); }
+};
+
+class CampTopbarStandIn final : public PartStandIn<CtrCampTopbar> {
+public:
+    void ClickBackHome() override { Record("ClickBackHome"); }
+};
+
+class StageStandIn final : public PartStandIn<SelectStage> {
+public:
+    void ClickActionStage() override { Record("ClickActionStage"); }
+};
+
+class MapDetailStandIn final : public PartStandIn<IPanelMapDetail> {
+public:
+    void ClickSearch() override { Record("ClickSearch"); }
+};
+
+template <class Part>
+Part& AddPart(std::string name, platform::GameObject& parent) {
+    return platform::GameObject::Create(std::move(name), &parent).AddComponent<Part>();
+}
+
 class CampManagesStandIn final : public StandIn<CtrCampManages> {
 public:
     void SeletTap(int32_t index) override { Record("SeletTap " + std::to_string(index)); }
 };
+
+void FillCampManages(platform::GameObject& root) {
+    CtrCampManages& camp = root.AddComponent<CampManagesStandIn>();
+    camp.ctrPlayerLevelUp = AddPart<LevelUpStandIn>("ctrPlayerLevelUp", root);
+    camp.ctrPlayerUpgrade = AddPart<SurvivorDetailStandIn>("ctrPlayerUpgrade", root);
+    camp.ctrUpgadeDetail = AddPart<PromotionStandIn>("ctrUpgadeDetail", root);
+    camp.ctrCampTopbar = AddPart<CampTopbarStandIn>("ctrCampTopbar", root);
+}
 
 class ExpBuffStandIn final : public StandIn<CtrExpBuff> {
 public:
@@ -73,6 +129,17 @@ public:
     }
 };
 
+// The map list with the stage icons 0-3 and the detail panel.
+void FillMapPanel(platform::GameObject& root) {
+    CtrMapPanel& map = root.AddComponent<MapPanelStandIn>();
+    platform::GameObject& list = platform::GameObject::Create("scrollPanel", &root);
+    map.scrollPanel = list;
+    for (int index = 0; index < kStageIcons; ++index) {
+        map.stages.emplace_back(AddPart<StageStandIn>("stage" + std::to_string(index), list));
+    }
+    map.PanelMapDetail_ = AddPart<MapDetailStandIn>("PanelMapDetail", root);
+}
+
 template <class S>
 void Add(platform::TemplateRegistry& templates, std::string_view key) {
     templates.RegisterMissing(std::string(key), [](platform::GameObject& root) { root.AddComponent<S>(); });
@@ -81,12 +148,12 @@ void Add(platform::TemplateRegistry& templates, std::string_view key) {
 }  // namespace
 
 void NeighbourStandIns::Register(platform::TemplateRegistry& templates) {
-    Add<CampManagesStandIn>(templates, CtrCampManages::kTemplate);
+    templates.RegisterMissing(std::string(CtrCampManages::kTemplate), &FillCampManages);
     Add<ExpBuffStandIn>(templates, CtrExpBuff::kTemplate);
     Add<BulletBuffStandIn>(templates, CtrBulletBuff::kTemplate);
     Add<MissionStandIn>(templates, PanelMission::kTemplate);
     Add<SearchStandIn>(templates, PanelSearch::kTemplate);
     Add<ChangeGroupNameStandIn>(templates, PanelChangeGroupName::kTemplate);
-    Add<MapPanelStandIn>(templates, CtrMapPanel::kTemplate);
+    templates.RegisterMissing(std::string(CtrMapPanel::kTemplate), &FillMapPanel);
     Add<StoreStandIn>(templates, PanelStore::kTemplate);
 }

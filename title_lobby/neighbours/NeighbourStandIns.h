@@ -18,7 +18,8 @@ public:
 // Stand-ins of the camp's and world map's screens that the lobby places, for a game that runs without
 // them: each shows and hides as its object does, records its calls, and logs once, when it wakes, that
 // the screen is not built. They take a key only where none is registered, so the camp's and world map's
-// own templates win in either order.
+// own templates win in either order. The camp panel's stand-in carries recording stand-ins of the survivor
+// parts the tutorial presses, the world map's its list with four stage icons and the detail panel.
 class NeighbourStandIns {
 public:
     static void Register(platform::TemplateRegistry& templates);

@@ -26,6 +26,7 @@
 #include "platform/ui/Text.h"
 #include "title_lobby/mail/MailService.h"
 #include "title_lobby/settings/PanelSettingLanguage.h"
+#include "title_lobby/title/CarControl.h"
 #include "title_lobby/ui/LoadingProgressBar.h"
 
 namespace {
@@ -136,7 +137,9 @@ platform::Task<void> CtrTitle::StartAsync() {
                 }
             });
     }
-    // The title car starts here once it is part of the scene.
+    if (CarControl* car = _CarControl.get()) {
+        car->CarStart();
+    }
     World::Instance()->bStart = true;
     SoundManager::Instance()->IsSoundPreloaded(true);
     platform::Engine::Current().System<platform::AudioSystem>().volume(1.f);
@@ -309,7 +312,9 @@ void CtrTitle::ClickStart() {
 }
 
 void CtrTitle::PlayGame() {
-    // The title car's engine sound stops here once the car is part of the scene.
+    if (CarControl* car = _CarControl.get()) {
+        car->StopSound();
+    }
     SoundManager& sound = *SoundManager::Instance();
     sound.StopBGM();
     sound.StopSubBGM();

@@ -24,6 +24,7 @@ namespace UI {
 class LoadingProgressBar;
 }
 
+class CarControl;
 class SoundManager;
 
 // The title scene's controller: it drives the start of every run. The start-up sequence settles the
@@ -77,6 +78,7 @@ public:
     std::vector<platform::Ref<platform::SpriteRenderer>> lightingSprite;
     std::vector<platform::Ref<platform::SpriteRenderer>> spriteObject;
     platform::Ref<platform::Image> startImage;
+    platform::Ref<CarControl> _CarControl;
 #ifdef CAMPZ_DEBUG_OPTIONS
     // A development switch: every preference is deleted at the start.
     bool bDeleteData = false;

@@ -15,6 +15,7 @@
 #include "title_lobby/title/CtrUpdateCheck.h"
 #include "title_lobby/title/FacebookTooltip.h"
 #include "title_lobby/title/PanelGDPRInfo.h"
+#include "title_lobby/title/TitleAnimationScene.h"
 #include "title_lobby/ui/LoadingProgressBar.h"
 #include "title_lobby/ui/ScreenLayout.h"
 
@@ -133,6 +134,7 @@ void StartScene::BuildStartScene(platform::Scene& /*scene*/) {
     title.objWarningData = Hidden(L::Group("objWarningData", canvas, {800.f, 300.f}));
     BuildUpdatePrompt(canvas, title);
     BuildPrivacyPanel(canvas, title);
+    TitleAnimationScene::Build(title, canvas);
 
     // In front of everything; it never takes touches, so the title's buttons work under it once it has
     // faded.

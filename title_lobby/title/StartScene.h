@@ -10,8 +10,9 @@ class SceneRegistry;
 }  // namespace platform
 
 // The title scene, built in code: the title controller with its covers, notice, loading word, progress
-// bar, login pages, social button and hint, update prompt and privacy panel on one canvas, and the sky
-// panels, lightning bolts and scenery sprites in the world.
+// bar, login pages, social button and hint, update prompt, privacy panel and typed caption on one canvas,
+// and in the world the sky panels, lightning bolts and scenery sprites with the moving scenery (the car,
+// the road, the loose objects; see TitleAnimationScene).
 class StartScene {
 public:
     static constexpr std::string_view kName = "StartScene";

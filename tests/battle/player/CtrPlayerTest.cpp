@@ -291,7 +291,13 @@ TEST(CtrPlayerDamage, HitsAreIgnoredWhileInvincibleLockedRollingDeadOrWon) {
         CtrPlayer& player = battle.player();
         switch (state) {
             case State::Invincible:
-                CheatManager::Instance()->invincibility = true;
+#ifdef CAMPZ_DEBUG_OPTIONS
+                CheatManager::Instance()->invincibility(true);
+#else
+                // Without the debug options nothing can switch it on.
+                EXPECT_FALSE(CheatManager::Instance()->invincibility());
+                continue;
+#endif
                 break;
             case State::Locked:
                 player.bLock = true;

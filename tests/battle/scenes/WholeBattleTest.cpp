@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/game/CountDown.h"
 #include "game_state/data/MgrData.h"
 #include "game_state/world/World.h"
 #include "platform/Log.h"
@@ -22,6 +23,10 @@ constexpr std::int32_t kArmour = 0;
 constexpr std::int32_t kBomb = 1;
 // A survivor of tier 5 with a fast rifle.
 constexpr std::int32_t kZeta = 41;
+// A frame of the first stage's second wave, and the seconds its countdown is cut to there so that it runs
+// out before the bot clears the wave.
+constexpr std::int64_t kCountdownCutAt = 40 * kSecond;
+constexpr float kTimeLeftAfterCut = 45.f;
 
 // The survivor's weapon stats rolled from its weapon row, as at its recruitment.
 void RollWeapon(BattleDriver& driver) {
@@ -39,10 +44,12 @@ struct Scenario {
     int maxFrames = 200 * kSecond;
 };
 
-// What one run left: the driver's log and the engine's warnings and errors.
+// What one run left: the driver's log, the engine's warnings and errors, and (through the result screens)
+// each stock the save on the device holds otherwise than the screens paid it.
 struct Outcome {
     std::vector<std::string> log;
     std::vector<std::string> problems;
+    std::vector<std::string> unsaved;
     bool ended = false;
 
     std::vector<std::string> Lines(const std::string& text) const {
@@ -78,6 +85,9 @@ Outcome Play(const Scenario& scenario, std::uint32_t seed) {
         scenario.finish(driver);
     }
     run.log = driver.log();
+    if (scenario.context.resultScreens) {
+        run.unsaved = driver.SavedUnlikePaid();
+    }
     for (const platform::LogLine& line : capture.Lines()) {
         if (line.level != platform::LogLevel::Info) {
             run.problems.push_back(line.text);
@@ -91,11 +101,13 @@ Outcome Play(const Scenario& scenario, std::uint32_t seed) {
 
 // Plays the scenario twice with one seed and once with another: the same seed gives the same log, the
 // other another one, and no run logs a warning or an error (a missing template, an animation or clip
-// without its length) or keeps a pooled copy past its lifetime. The first run is returned.
+// without its length) or keeps a pooled copy past its lifetime. Through the result screens the save on
+// the device holds what they paid. The first run is returned.
 Outcome PlayChecked(const Scenario& scenario) {
     const Outcome first = Play(scenario, 11);
     EXPECT_TRUE(first.ended) << scenario.end;
     EXPECT_EQ(first.problems, std::vector<std::string>{});
+    EXPECT_EQ(first.unsaved, std::vector<std::string>{});
     const Outcome again = Play(scenario, 11);
     EXPECT_EQ(first.log, again.log) << "one seed, one log";
     const Outcome other = Play(scenario, 12);
@@ -278,11 +290,16 @@ std::size_t ExpectBoxesPayWhatTheyShow(const Outcome& run, const std::string& bo
 }
 
 // A run that goes on from the result scene into the lobby: the presses in order, each taken once it is
-// offered, then the lobby scene.
+// offered, then the lobby scene. A step "until TEXT" waits instead for a log line containing TEXT.
 std::function<void(BattleDriver&)> Presses(std::vector<std::string> paths) {
     return [paths = std::move(paths)](BattleDriver& driver) {
+        constexpr std::string_view kUntil = "until ";
         for (const std::string& path : paths) {
-            if (!driver.PressWhenReady(path)) {
+            if (path.rfind(kUntil, 0) == 0) {
+                if (!driver.RunUntilLogged(path.substr(kUntil.size()), 200 * kSecond)) {
+                    driver.Note("not logged " + path);
+                }
+            } else if (!driver.PressWhenReady(path)) {
                 driver.Note("not pressed " + path);
             }
         }
@@ -344,6 +361,60 @@ TEST(WholeBattle, AStageBattleEndToEndPaysItsFirstClearAndItsBoxAndArrivesInTheL
     EXPECT_EQ(run.Lines("bullet+30").size(), 1u) << "the first clear's special bullets";
     EXPECT_EQ(ExpectBoxesPayWhatTheyShow(run, "ItemBox_1/Box"), 2u);
     EXPECT_EQ(run.Lines("scene Lobby Main").size(), 1u);
+}
+
+// The first stage's other endings through the result screens: each row a run from the battle scene to
+// the lobby, with the lines it shows exactly once and those it never shows.
+struct StageEnding {
+    const char* name;
+    Scenario scenario;
+    std::vector<std::string> once;
+    std::vector<std::string> never;
+};
+
+std::vector<StageEnding> StageEndings() {
+    // Lost by the first survivor without armour: the cure's advert closed before its reward changes
+    // nothing, and home leaves the survivor infected.
+    StageEnding lost{"lost", StageBattle(), {}, {}};
+    lost.scenario.context.resultScreens = true;
+    lost.scenario.context.playerID = 0;
+    lost.scenario.context.itemSlots = {-1, -1, -1};
+    lost.scenario.context.levelArmor = 0;
+    lost.scenario.script = [](BattleDriver& driver) { driver.AnswerAdverts({false}); };
+    lost.scenario.finish = Presses({"ObjFailMode/Button_Heal01", "ObjFailMode/Button_Home"});
+    lost.once = {"analytics stage_fail", "infected+1", "advert not earned", "scene Lobby Main"};
+    lost.never = {"infected-1", "press ItemBox", "analytics stage_clear", "not pressed", "not logged"};
+
+    // The countdown, cut short, runs out before the bot clears the stage: ten special bullets buy 60 s,
+    // and it clears.
+    StageEnding timedOut{"timed out", StageBattle(), {}, {}};
+    timedOut.scenario.context.resultScreens = true;
+    timedOut.scenario.script = [](BattleDriver& driver) {
+        RollWeapon(driver);
+        driver.At(kCountdownCutAt, "countdown cut",
+                  [&driver] { driver.countdown()->timeLeft = kTimeLeftAfterCut; });
+    };
+    timedOut.scenario.end = "panel time-out";
+    // The battle goes on from behind its pause panel.
+    timedOut.scenario.finish = Presses({"ObjTimeOutMode/Button_Time02", "Panel_Pause/Button_Resume",
+                                        "until scene Result Search", "ItemBox_0/Box", "Button_Home"});
+    timedOut.once = {"panel time-out",           "bullet-10",           "analytics stage_clear",
+                     "banner PopupVictoryStage", "scene Result Search", "scene Lobby Main"};
+    timedOut.never = {"analytics stage_fail", "infected+1", "not pressed", "not logged"};
+    return {lost, timedOut};
+}
+
+TEST(WholeBattle, AStageLostGoesHomeInfectedAndAStageTimedOutBuysSixtySecondsAndClears) {
+    for (const StageEnding& ending : StageEndings()) {
+        SCOPED_TRACE(ending.name);
+        const Outcome run = PlayChecked(ending.scenario);
+        for (const std::string& line : ending.once) {
+            EXPECT_EQ(run.Lines(line).size(), 1u) << line;
+        }
+        for (const std::string& line : ending.never) {
+            EXPECT_TRUE(run.Lines(line).empty()) << line;
+        }
+    }
 }
 
 }  // namespace

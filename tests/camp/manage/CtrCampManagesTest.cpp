@@ -10,6 +10,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "tests/support/CampFixture.h"
+#include "title_lobby/tutorial/Lobby_ResourceDataLink.h"
 
 namespace campz::test {
 namespace {
@@ -55,6 +56,13 @@ TEST_F(CtrCampManagesTest, TheLobbyPlacesTheCampPanelHiddenUntilItsFirstOpening)
     EXPECT_EQ(dynamic_cast<camp::CtrCampTopbar*>(
                   panel().gameObject().GetComponentInChildren<::CtrCampTopbar>(true)),
               &bar());
+}
+
+TEST_F(CtrCampManagesTest, TheLobbysTutorialLinkPressesTheCampsTopBar) {
+    const Lobby_ResourceDataLink* link = Lobby_ResourceDataLink::Instance();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->ctrCampTopbar.get(), &bar());
+    EXPECT_EQ(link->posHand_Survival_Close->parent(), &bar().gameObject());
 }
 
 TEST_F(CtrCampManagesTest, TheFirstOpeningOnTheBookStartsOnTheCampTabSilentlyThenSwitchesWithOneTabSound) {

@@ -148,6 +148,14 @@ TEST_F(Animators, AParticleEffectPlaysForItsDurationOfGameTimeAndALineKeepsItsPo
     EXPECT_EQ(particles.playCount(), 2);
     EXPECT_EQ(particles.particleCount(), 0);
     EXPECT_EQ(particles.emittedCount(), 30);
+    // With its emission off it plays on but gives nothing new.
+    particles.emissionEnabled(false);
+    particles.Emit(5);
+    EXPECT_TRUE(particles.isPlaying());
+    EXPECT_EQ(particles.emittedCount(), 30);
+    particles.emissionEnabled(true);
+    particles.Emit(5);
+    EXPECT_EQ(particles.particleCount(), 5);
     particles.Stop();
     EXPECT_FALSE(particles.isPlaying());
 

@@ -121,3 +121,44 @@ TEST_F(LocalizationTest, AStoredNameOutsideTheListLeavesKorean) {
 }
 
 }  // namespace
+
+namespace {
+
+class ShippedLocalizationTest : public campz::test::EngineFixture {
+protected:
+    ShippedLocalizationTest() : EngineFixture(campz::test::EngineFixtureOptions{.privateResources = true}) {}
+
+    Localization& Loaded(const std::string& table) {
+        engine().resources().AddText(std::string(Localization::kTableResource) + ".json", table);
+        return engine().System<Localization>();
+    }
+    platform::LogCapture log;
+};
+
+TEST_F(ShippedLocalizationTest, TheTableIsReadWhenMadeAndWhatDoesNotFitIsLeftOutWithAWarning) {
+    Localization& loc = Loaded(R"({"English": {"받기": "Claim", "보기": 3}, "Elvish": {"받기": "Quel"},
+                                   "Korean": {"KEY": "키"}, "French": "oui"})");
+    EXPECT_EQ(loc.Translate("KEY"), "키");
+    loc.currentLanguage("English");
+    EXPECT_EQ(loc.Translate("받기"), "Claim");
+    EXPECT_EQ(loc.Translate("보기"), "보기");
+    EXPECT_EQ(log.Take().size(), 3u);  // the number, the unknown language, the French text
+}
+
+TEST_F(ShippedLocalizationTest, ATableThatDoesNotReadIsLeftOutWhole) {
+    Localization& loc = Loaded(R"({"English": {"받기": "Claim"})");
+    loc.currentLanguage("English");
+    EXPECT_EQ(loc.Translate("받기"), "받기");
+    const std::vector<platform::LogLine> lines = log.Take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, platform::LogLevel::Warning);
+}
+
+TEST_F(LocalizationTest, TheShippedTableGivesTheMailTextsInEnglish) {
+    EXPECT_EQ(loc().Translate("MAIL_DATE_FORMAT"), "yyyy.MM.dd HH:mm");
+    loc().currentLanguage("English");
+    EXPECT_EQ(loc().Translate("받기"), "Claim");
+    EXPECT_EQ(loc().Translate("수신날짜 : {0}"), "Received: {0}");
+}
+
+}  // namespace

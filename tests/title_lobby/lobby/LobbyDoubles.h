@@ -76,8 +76,12 @@ protected:
 class RecordingSpin : public platform::Behaviour, public IPanelSpin {
 public:
     void Show() override { ++shows; }
+    void Hide() override { ++hides; }
+    void StartSpinDelayed() override { ++delayedSpins; }
 
     int shows = 0;
+    int hides = 0;
+    int delayedSpins = 0;
 };
 
 }  // namespace campz::test

@@ -14,6 +14,7 @@
 #include "tests/title_lobby/lobby/LobbyDoubles.h"
 #include "title_lobby/lobby/MgrNewItems.h"
 #include "title_lobby/lobby/menu/HiddenMenu.h"
+#include "title_lobby/lobby/safe/CtrStrongBox.h"
 #include "title_lobby/ui/PopupBase.h"
 #include "title_lobby/ui/PopupManager.h"
 
@@ -53,7 +54,7 @@ public:  // for the cases' checks
 
     RecordingSpin* freeSpin = nullptr;
     RecordingSpin* specialSpin = nullptr;
-    platform::GameObject* safe = nullptr;
+    bool SafeShown() { return lobby().ctrStrongBox->gameObject().activeSelf(); }
 };
 
 TEST_F(LobbyMenuTest, TheBottomBarReachesItsLobbyOpeners) {
@@ -173,7 +174,7 @@ TEST_F(LobbyMenuTest, TheEntriesCheckTheirGatesAndOpenTheirScreens) {
         bool viewOn;
     };
     const auto nothing = [](LobbyMenuTest& t) {
-        return t.StoreCalls().empty() && !t.safe->activeSelf() && t.freeSpin->shows == 0 &&
+        return t.StoreCalls().empty() && !t.SafeShown() && t.freeSpin->shows == 0 &&
                t.specialSpin->shows == 0;
     };
     const Case cases[] = {
@@ -184,9 +185,9 @@ TEST_F(LobbyMenuTest, TheEntriesCheckTheirGatesAndOpenTheirScreens) {
          [](LobbyMenuTest&) { MgrTutorial::Instance()->bEnableButton_Store = true; }, "",
          [](LobbyMenuTest& t) { return t.StoreCalls() == std::vector<std::string>{"OpenStore 0"}; }, false},
         {"safe at level 4", "btnSafeBox", [](LobbyMenuTest& t) { t.world().groupInfo.Level(4); },
-         std::string(HiddenMenu::kSafeLocked), nothing, true},
+         std::string(CtrStrongBox::kLevelTerm), nothing, true},
         {"safe at level 5", "btnSafeBox", [](LobbyMenuTest& t) { t.world().groupInfo.Level(5); }, "",
-         [](LobbyMenuTest& t) { return t.safe->activeSelf(); }, false},
+         [](LobbyMenuTest& t) { return t.SafeShown(); }, false},
         {"free roulette", "btnRoulette", [](LobbyMenuTest&) {}, "",
          [](LobbyMenuTest& t) { return t.freeSpin->shows == 1 && t.specialSpin->shows == 0; }, false},
         {"special roulette", "btnRoulette",
@@ -205,13 +206,12 @@ TEST_F(LobbyMenuTest, TheEntriesCheckTheirGatesAndOpenTheirScreens) {
         OpenLobby();
         freeSpin = &platform::GameObject::Create("free roulette").AddComponent<RecordingSpin>();
         specialSpin = &platform::GameObject::Create("special roulette").AddComponent<RecordingSpin>();
-        safe = &platform::GameObject::Create("safe");
-        safe->SetActive(false);
+        ASSERT_NE(lobby().ctrStrongBox.get(), nullptr);
+        ASSERT_FALSE(SafeShown());
         Prefs2::SetBool(LobbyController::kSpinFreeKey, false);
         Prefs2::SetBool(HiddenMenu::kSpinSpecialKey, false);
         lobby().objSpinFree.Set(*freeSpin);
         lobby().objSpinSpecial.Set(*specialSpin);
-        lobby().ctrStrongBox = *safe;
         lobby().BAutoPopupSpin = true;
         c.arrange(*this);
         SoundsSince();

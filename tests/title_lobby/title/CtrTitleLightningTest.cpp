@@ -24,6 +24,11 @@ protected:
     void OpenHeldTitle() {
         account().holdLogin = true;
         OpenTitle();
+        // The road's spawns and the loose objects draw too; only the lightning may here.
+        for (const char* scenery : {"IntroMap", "LooseObject_0", "LooseObject_1"}) {
+            ASSERT_NE(platform::GameObject::Find(scenery), nullptr) << scenery;
+            platform::GameObject::Find(scenery)->SetActive(false);
+        }
         for (auto* sprites : {&title()->lightingPanel, &title()->lightingSprite}) {
             platform::GameObject& extra = platform::GameObject::Create("extra");
             sprites->emplace_back(extra.AddComponent<platform::SpriteRenderer>());
@@ -77,8 +82,9 @@ TEST_F(CtrTitleLightningTest, StrikesComeSingleOrDoubleEveryFourToSixSecondsUnti
     OpenHeldTitle();
     // The black cover's fade ends at 2 s and starts the routine: a single strike, 4 s, then a double one
     // 0.3 s apart, 6 s, and the next.
-    random->QueueRangeFloat({0.2f, 4.f, 0.2f, 0.2f, 6.f, 0.2f});
-    random->QueueRangeInt({0, 4, 1, 9, 2, 3, 0});
+    // Each of the scene's own bolts draws its place, mirror and fade as it is shown; the fourth has none.
+    random->QueueRangeFloat({0.2f, 0.f, 0.3f, 4.f, 0.2f, 0.f, 0.3f, 0.2f, 0.f, 0.3f, 6.f, 0.2f});
+    random->QueueRangeInt({0, 0, 4, 1, 0, 9, 2, 0, 3, 0});
     ASSERT_TRUE(driver().RunUntil([this] { return !Thunder().empty(); }, 200));
     const std::int64_t first = driver().frame();
     driver().Run(240 + 18 + 360 + 10);

@@ -15,6 +15,7 @@
 #include "title_lobby/lobby/MgrNewItems.h"
 #include "title_lobby/lobby/MgrPopupObject.h"
 #include "title_lobby/lobby/menu/LobbyToast.h"
+#include "title_lobby/lobby/safe/CtrStrongBox.h"
 #include "title_lobby/neighbours/PanelMission.h"
 #include "title_lobby/ui/PopupManager.h"
 
@@ -151,14 +152,14 @@ void HiddenMenu::ClickSpecialStore() {
 
 void HiddenMenu::ClickSafeBox() {
     PlayIn();
-    if (World::Instance()->groupInfo.Level() < kSafeGroupLevel) {
-        LobbyToast::Middle(kSafeLocked);
+    if (World::Instance()->groupInfo.Level() < CtrStrongBox::kMinGroupLevel) {
+        LobbyToast::Middle(CtrStrongBox::kLevelTerm);
         return;
     }
     if (LobbyController* lobby = LobbyController::Instance()) {
         HideLobbyView(*lobby);
-        if (platform::GameObject* safe = lobby->ctrStrongBox.get()) {
-            safe->SetActive(true);
+        if (CtrStrongBox* safe = lobby->ctrStrongBox.get()) {
+            safe->Show();
         }
     }
 }

@@ -24,10 +24,8 @@ public:
     static constexpr float kStarSeconds = 0.5f;
     static constexpr float kStarStagger = 0.3f;
     static constexpr std::size_t kMostStars = 3;
-    static constexpr int32_t kSafeGroupLevel = 5;
     static constexpr std::string_view kSpinSpecialKey = "SpinSpecial";
     static constexpr std::string_view kStoreLocked = "상점이 언락된 후에 이용할 수 있습니다";
-    static constexpr std::string_view kSafeLocked = "생존자 집단 레벨이 7이상 되어야 금고를 열 수 있습니다.";
     static constexpr std::string_view kNoRoulette = "돌릴 수 있는 룰렛이 없습니다.";
 
     bool isOpen = false;
