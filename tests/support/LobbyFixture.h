@@ -47,12 +47,14 @@ protected:
         ASSERT_NE(LobbyController::Instance(), nullptr);
     }
 
-    // The children of the object copied from the template.
+    // The children of the object copied from the template: a copy takes the last part of the key, a blank
+    // of this fixture the whole key.
     static int CountChildren(const platform::GameObject& parent, std::string_view key) {
-        const std::string copy = std::string(key) + "(Clone)";
+        const std::string blank = std::string(key) + "(Clone)";
+        const std::string copy = std::string(key.substr(key.rfind('/') + 1)) + "(Clone)";
         int count = 0;
         for (const platform::GameObject* child : parent.children()) {
-            count += child->name() == copy ? 1 : 0;
+            count += child->name() == copy || child->name() == blank ? 1 : 0;
         }
         return count;
     }
@@ -83,10 +85,10 @@ private:
         platform::Engine& engine = driver_->engine();
         LobbyMainScene::Register(engine.sceneRegistry(), engine.templates());
         engine.sceneRegistry().Register(std::string(LobbyController::kArcadeScene), [](platform::Scene&) {});
-        // The lobby's own panels that are not built yet, as blanks named by their key.
+        // The lobby's own panels that have no template yet, as blanks named by their key.
         for (std::string_view key : {LobbyController::kDefeatPanel, LobbyController::kLevelUpPanel,
                                      LobbyController::kNetworkWarning}) {
-            engine.templates().Register(
+            engine.templates().RegisterMissing(
                 std::string(key), [name = std::string(key)](platform::GameObject& root) { root.name(name); });
         }
         SoundManager::Instance()->IsSoundPreloaded(true);

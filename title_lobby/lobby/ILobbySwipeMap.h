@@ -9,4 +9,6 @@ public:
     virtual void MoveRight() = 0;
     // Pans back to the camp view.
     virtual void MoveLeft() = 0;
+    // Hides the survivor-search panel that the search view shows.
+    virtual void HidePanelSearch() = 0;
 };

@@ -368,6 +368,10 @@ void LobbyController::OpenMap() {
 
 void LobbyController::ClickArcadeMode() {
     Play("lobby_btn_start");
+    LoadArcadeLobby();
+}
+
+void LobbyController::LoadArcadeLobby() {
     World& world = *World::Instance();
     world.bFromArcade = true;
     platform::Engine::Current().preferences().SetInt(std::string(kIndexPlayerSaveKey), world.indexPlayer);

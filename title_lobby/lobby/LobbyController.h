@@ -19,6 +19,7 @@
 #include "title_lobby/neighbours/CtrBulletBuff.h"
 #include "title_lobby/neighbours/CtrCampManages.h"
 #include "title_lobby/neighbours/CtrExpBuff.h"
+#include "title_lobby/neighbours/PanelMission.h"
 #include "title_lobby/neighbours/PanelStore.h"
 #include "title_lobby/ui/UICanvasView.h"
 
@@ -27,6 +28,8 @@ class LobbyMain_ResourceInfo;
 class LobbyMain_SurvivalInfo;
 class CtrStrongBox;
 class PanelSetting;
+class PopupAddSlot;
+class PopupMoreSlot_PlayerAdd;
 
 // The lobby's hub between battles. When the lobby starts it runs the entry sequence (music, the day's
 // first popups or the data at once, the day check) and, once per scene, turns the flags that a battle or
@@ -90,6 +93,11 @@ public:
     platform::Ref<platform::CanvasGroup> menuCenter;
     OrvaneLib::ManagerRef<ILobbySwipeMap> ctrMoveMap;
     bool bMenuOut = false;
+    // The survivor-slot offers the camp's survivor tab and search open.
+    platform::Ref<PopupAddSlot> popupAddSlot;
+    platform::Ref<PopupMoreSlot_PlayerAdd> popupMoreSlot;
+    // The side menu's missions screen.
+    platform::Ref<PanelMission> panelMission;
 
     // ILobbyController.
     void SetLoading(bool isLoading) override;
@@ -113,6 +121,8 @@ public:
     void OpenStore(int32_t index, bool isSearch);
     void OpenMap();
     void ClickArcadeMode();
+    // The arcade lobby with the fielded survivor remembered, without a sound.
+    void LoadArcadeLobby();
     void ClickRaidMode();
     void ClickPlayerSearch();
 

@@ -24,6 +24,7 @@
 #include "title_lobby/lobby/hud/LobbyMain_SurvivalInfo.h"
 #include "title_lobby/lobby/hud/PanelSurvivorGroup.h"
 #include "title_lobby/lobby/map/LobbyMapLayout.h"
+#include "title_lobby/lobby/menu/LobbyMenuLayout.h"
 #include "title_lobby/neighbours/NeighbourStandIns.h"
 #include "title_lobby/neighbours/PanelMission.h"
 #include "title_lobby/neighbours/PanelSearch.h"
@@ -263,6 +264,7 @@ void BuildPanels(platform::GameObject& canvas, LobbyController& lobby, MgrPopupO
 void LobbyMainScene::Register(platform::SceneRegistry& scenes, platform::TemplateRegistry& templates) {
     NeighbourStandIns::Register(templates);
     LobbyTutorialLayout::RegisterTemplates(templates);
+    LobbyMenuLayout::Register(templates);
     scenes.Register(std::string(kName), &BuildLobbyMain);
 }
 
@@ -300,4 +302,5 @@ void LobbyMainScene::BuildLobbyMain(platform::Scene& /*scene*/) {
     platform::GameObject& map = LobbyMapLayout::Build(lobby);
     LobbyBadgesLayout::Build(lobby, canvas, map);
     LobbyTutorialLayout::Build(lobby);
+    LobbyMenuLayout::Build(lobby, popups);
 }

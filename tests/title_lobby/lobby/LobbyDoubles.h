@@ -58,6 +58,7 @@ class RecordingSwipeMap : public platform::Behaviour, public ILobbySwipeMap {
 public:
     void MoveRight() override { calls.push_back("MoveRight"); }
     void MoveLeft() override { calls.push_back("MoveLeft"); }
+    void HidePanelSearch() override { calls.push_back("HidePanelSearch"); }
 
     std::vector<std::string> calls;
 };

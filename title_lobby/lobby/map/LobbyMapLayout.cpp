@@ -80,6 +80,8 @@ void BuildPan(platform::GameObject& map, LobbyController& lobby) {
     swipe.deapth_4 = platform::GameObject::Create("deapth_4", &map);
     platform::Image& light = L::Image("rightLight", map, {1334.f, 750.f}, {1334.f, 0.f});
     light.alpha(0.f);
+    // A lighting over the search side: touches pass through it to the bottom bar and the map.
+    light.raycastTarget(false);
     swipe.rightLight = light;
     swipe.campfire = L::Image("campfire", map, {80.f, 80.f}, {-200.f, -150.f});
     if (PanelSearch* search = SearchPanel(lobby)) {

@@ -42,6 +42,12 @@ void LobbySwipeMap::MoveLeft() {
     Pan(1.f, 0.f);
 }
 
+void LobbySwipeMap::HidePanelSearch() {
+    if (platform::GameObject* panel = _PanelSearch.get()) {
+        panel->SetActive(false);
+    }
+}
+
 void LobbySwipeMap::Pan(float direction, float light) {
     _isAnim = true;
     if (platform::Image* image = rightLight.get()) {

@@ -45,6 +45,7 @@ public:
     void MoveRight() override;
     // Back to the camp view; nothing when the map is there already.
     void MoveLeft() override;
+    void HidePanelSearch() override;
     // A press on the map.
     void OnPointerDown(platform::Vector2 position);
 
