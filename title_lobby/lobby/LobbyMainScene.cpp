@@ -296,6 +296,7 @@ void LobbyMainScene::BuildLobbyMain(platform::Scene& /*scene*/) {
     platform::GameObject& panels = L::Canvas("Canvas_Panels", kPanelsSortingOrder).gameObject();
     lobby.canvasPanels = panels;
     BuildPanels(panels, lobby, popups);
+    LobbyMenuLayout::BuildPanels(lobby);
     LobbyMiniGamesLayout::Build(lobby, panels);
     SettingsLayout::Build(lobby, panels);
 

@@ -287,12 +287,13 @@ namespace {
 TEST_F(LobbyMenuTest, TheNewDayTestButtonStartsTheNextDayAndReloadsTheLobby) {
     MgrTime& time = *MgrTime::Instance();
     const int32_t day = time.dayOfYear;
-    const LobbyController* before = &lobby();
+    // By id, not address: the reloaded lobby may be allocated where the old one was.
+    const std::uint64_t before = lobby().GetInstanceID();
     ASSERT_TRUE(Press(kBar, "btnNewDay"));
     EXPECT_EQ(time.dayOfYear, day + 1);
     EXPECT_TRUE(driver().RunUntil([before] {
         const LobbyController* now = LobbyController::Instance();
-        return now != nullptr && now != before;
+        return now != nullptr && now->GetInstanceID() != before;
     }));
 }
 

@@ -34,16 +34,14 @@ public:
     using TutorialLobbyFixture::map;
 
 protected:
-    // A finished tutorial's lobby with the three upgrade popups the hand presses; the wall's sits two
-    // levels down.
+    // A finished tutorial's lobby with recorders on the tank and store popups the hand presses; the wall's
+    // is the lobby's own, two levels down.
     void OpenLobbyWithPopups() {
         OpenTutorialLobby(MgrTutorial::kTutorialOver);
         driver().Run(40);
         LobbyMain_SurvivalInfo& survival = *lobby().lobbySurvivalInfo;
         survival.objPopupWaterTank->AddComponent<RecordingPopup<Popup_Upgarade_WaterTank>>();
         survival.objPopupFoodInven->AddComponent<RecordingPopup<Popup_Upgarade_FoodInven>>();
-        platform::GameObject& inner = platform::GameObject::Create("inner", survival.objPopupWall_01.get());
-        inner.AddComponent<RecordingPopup<Popup_Upgarade_Wall>>();
     }
 
     // The hand placed on the camera blocker with the type, as a link action does.
@@ -111,7 +109,7 @@ TEST_F(TutorialHandActionsTest, EachTypePressesItsElementAndClearsTheStepWhereIt
          [](auto& t) { return t.lobby().lobbySurvivalInfo->objPopupWall->activeSelf(); }, true, true},
         {T::Action_Upgrade_Wall,
          [](auto& t) {
-             return CallsOf(t.lobby().lobbySurvivalInfo->objPopupWall_01->FindChild("inner")) ==
+             return CallsOf(t.lobby().lobbySurvivalInfo->objPopupWall_01->children().front()) ==
                         Once("ClickUpgrade") &&
                     !t.lobby().lobbySurvivalInfo->objPopupWall->activeSelf();
          },

@@ -219,6 +219,9 @@ void LobbyMenuLayout::Build(LobbyController& lobby, MgrPopupObject& popups) {
     if (platform::GameObject* quit = popups.objQuit.get()) {
         BuildQuit(*quit);
     }
+}
+
+void LobbyMenuLayout::BuildPanels(LobbyController& lobby) {
     if (platform::GameObject* panels = lobby.canvasPanels.get()) {
         lobby.popupAddSlot = BuildAddSlot(*panels);
         lobby.popupMoreSlot = BuildMoreSlot(*panels);

@@ -17,6 +17,9 @@ public:
     static void Register(platform::TemplateRegistry& templates);
     // Joins the lobby built so far: its menus, canvases and panels must stand.
     static void Build(LobbyController& lobby, MgrPopupObject& popups);
+    // The slot offers and the day banner on the panels' canvas. Called before the screens the player opens
+    // there, so those are drawn over the banner.
+    static void BuildPanels(LobbyController& lobby);
 
     static void BuildLevelUpGroup(platform::GameObject& root);
     static void BuildMoreCap(platform::GameObject& root);

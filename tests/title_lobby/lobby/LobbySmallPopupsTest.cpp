@@ -46,7 +46,7 @@ public:
     int updates = 0;
 };
 
-class LobbyPopupsTest : public LobbyFixture {
+class LobbySmallPopupsTest : public LobbyFixture {
 protected:
     void SetUp() override {
         OpenLobby();
@@ -73,7 +73,7 @@ protected:
     }
 };
 
-TEST_F(LobbyPopupsTest, TheGroupLevelUpShowsItsBonusesAndPaysOnce) {
+TEST_F(LobbySmallPopupsTest, TheGroupLevelUpShowsItsBonusesAndPaysOnce) {
     struct Case {
         int level, bonusBefore;
         std::string woodOld, woodNew, partsOld, partsNew;
@@ -111,7 +111,7 @@ TEST_F(LobbyPopupsTest, TheGroupLevelUpShowsItsBonusesAndPaysOnce) {
     }
 }
 
-TEST_F(LobbyPopupsTest, TheGroupLevelUpFliesInAndOutThenTheLobbyCarriesOn) {
+TEST_F(LobbySmallPopupsTest, TheGroupLevelUpFliesInAndOutThenTheLobbyCarriesOn) {
     driver().Run(2 * kFramesPerSecond);  // past the lobby's entry, which may show the banner itself
     platform::GameObject& banner = platform::GameObject::Create("banner");
     banner.SetActive(false);
@@ -157,7 +157,7 @@ TEST_F(LobbyPopupsTest, TheGroupLevelUpFliesInAndOutThenTheLobbyCarriesOn) {
     EXPECT_EQ(lobby().lobbyResourceInfo->textCountBullet->text(), "77");
 }
 
-TEST_F(LobbyPopupsTest, TheGroupLevelUpClosesTheTutorialToastAtItsTwoSteps) {
+TEST_F(LobbySmallPopupsTest, TheGroupLevelUpClosesTheTutorialToastAtItsTwoSteps) {
     for (const int step : {5, 6, 16}) {
         SCOPED_TRACE(step);
         MgrTutorial::Instance()->indexTutorial = step;
@@ -174,7 +174,7 @@ TEST_F(LobbyPopupsTest, TheGroupLevelUpClosesTheTutorialToastAtItsTwoSteps) {
     }
 }
 
-TEST_F(LobbyPopupsTest, MoreCapsAreBoughtWithBulletsOrPointToTheStoreAndRefreshTheOpener) {
+TEST_F(LobbySmallPopupsTest, MoreCapsAreBoughtWithBulletsOrPointToTheStoreAndRefreshTheOpener) {
     struct Case {
         const char* name;
         int missing, bullets;
@@ -210,7 +210,7 @@ TEST_F(LobbyPopupsTest, MoreCapsAreBoughtWithBulletsOrPointToTheStoreAndRefreshT
     }
 }
 
-TEST_F(LobbyPopupsTest, ANegativeCapCountIsRefusedAndCancelDestroysTheOffer) {
+TEST_F(LobbySmallPopupsTest, ANegativeCapCountIsRefusedAndCancelDestroysTheOffer) {
     PanelMoreCap& popup = Make<PanelMoreCap>(PanelMoreCap::kTemplate);
     popup.SetCapCount(-2);
     driver().Step();
@@ -223,7 +223,7 @@ TEST_F(LobbyPopupsTest, ANegativeCapCountIsRefusedAndCancelDestroysTheOffer) {
     EXPECT_TRUE(Gone(object));
 }
 
-TEST_F(LobbyPopupsTest, ShortOfBulletsOutsideALobbyShowsTheBottomWarning) {
+TEST_F(LobbySmallPopupsTest, ShortOfBulletsOutsideALobbyShowsTheBottomWarning) {
     driver().LoadScene(LobbyController::kArcadeScene);
     driver().Step();
     ASSERT_EQ(LobbyController::Instance(), nullptr);
@@ -234,7 +234,7 @@ TEST_F(LobbyPopupsTest, ShortOfBulletsOutsideALobbyShowsTheBottomWarning) {
     EXPECT_FALSE(driver().Lines("toast bottom " + std::string(Popup_Move_BulletStore::kNoBullets)).empty());
 }
 
-TEST_F(LobbyPopupsTest, TheQuitPanelQuitsOrJustHides) {
+TEST_F(LobbySmallPopupsTest, TheQuitPanelQuitsOrJustHides) {
     PanelQuit& quit = *popups().objQuit->GetComponent<PanelQuit>();
     platform::Application& application = driver().engine().application();
     popups().objQuit->SetActive(true);
@@ -248,7 +248,7 @@ TEST_F(LobbyPopupsTest, TheQuitPanelQuitsOrJustHides) {
     EXPECT_EQ(SoundsSince(), (std::vector<std::string>{"common_btn_close", "common_btn_close"}));
 }
 
-TEST_F(LobbyPopupsTest, TheCampSlotIsPaidAndAddedOrClosesSilentlyUnpaid) {
+TEST_F(LobbySmallPopupsTest, TheCampSlotIsPaidAndAddedOrClosesSilentlyUnpaid) {
     RecordingSlot& slot = platform::GameObject::Create("slot").AddComponent<RecordingSlot>();
     slot.priceSlot = 30;
     PopupAddSlot& popup = *lobby().popupAddSlot;
@@ -272,7 +272,7 @@ TEST_F(LobbyPopupsTest, TheCampSlotIsPaidAndAddedOrClosesSilentlyUnpaid) {
     EXPECT_EQ(slot.added, 1);
 }
 
-TEST_F(LobbyPopupsTest, TheExtraSlotCostsBySlotsAndFallsBackToBullets) {
+TEST_F(LobbySmallPopupsTest, TheExtraSlotCostsBySlotsAndFallsBackToBullets) {
     struct Case {
         const char* name;
         int slots, caps, bullets;
@@ -325,7 +325,7 @@ TEST_F(LobbyPopupsTest, TheExtraSlotCostsBySlotsAndFallsBackToBullets) {
     }
 }
 
-TEST_F(LobbyPopupsTest, ACapShortExtraSlotClosesSilently) {
+TEST_F(LobbySmallPopupsTest, ACapShortExtraSlotClosesSilently) {
     world().totalCountPlayerSlot = 6;
     world().CountCap(10);
     PopupMoreSlot_PlayerAdd& popup = *lobby().popupMoreSlot;
@@ -340,7 +340,7 @@ TEST_F(LobbyPopupsTest, ACapShortExtraSlotClosesSilently) {
     EXPECT_EQ(Hints(), 0);
 }
 
-TEST_F(LobbyPopupsTest, AnExilePaysBackTheCurvesAndTheBadgesAndLogsIt) {
+TEST_F(LobbySmallPopupsTest, AnExilePaysBackTheCurvesAndTheBadgesAndLogsIt) {
     struct Case {
         int level, weaponLevel, tier, grade;
         std::vector<int> badges;  // items 01, 02, 03
@@ -418,7 +418,7 @@ TEST_F(LobbyPopupsTest, AnExilePaysBackTheCurvesAndTheBadgesAndLogsIt) {
     }
 }
 
-TEST_F(LobbyPopupsTest, AnExileThatLeavesASurvivorAwayFieldedFieldsOneAtHome) {
+TEST_F(LobbySmallPopupsTest, AnExileThatLeavesASurvivorAwayFieldedFieldsOneAtHome) {
     struct Case {
         const char* name;
         std::vector<int> dispatch, serum;  // of the three survivors
@@ -452,7 +452,7 @@ TEST_F(LobbyPopupsTest, AnExileThatLeavesASurvivorAwayFieldedFieldsOneAtHome) {
     }
 }
 
-TEST_F(LobbyPopupsTest, TheExileCloseSoundsAndDestroys) {
+TEST_F(LobbySmallPopupsTest, TheExileCloseSoundsAndDestroys) {
     Own(2);
     PopupPlayerExile& popup = Make<PopupPlayerExile>(PopupPlayerExile::kTemplate);
     popup.indexPlayer = 1;
@@ -466,7 +466,7 @@ TEST_F(LobbyPopupsTest, TheExileCloseSoundsAndDestroys) {
     EXPECT_EQ(SoundsSince(), std::vector<std::string>{"common_btn_close"});
 }
 
-TEST_F(LobbyPopupsTest, TheBulletHintRegistersAsTheCloneAndOpensTheBulletTab) {
+TEST_F(LobbySmallPopupsTest, TheBulletHintRegistersAsTheCloneAndOpensTheBulletTab) {
     RecordingSwipeMap& map = platform::GameObject::Create("map").AddComponent<RecordingSwipeMap>();
     lobby().ctrMoveMap.Set(map);
     Popup_Move_BulletStore& hint = Make<Popup_Move_BulletStore>(Popup_Move_BulletStore::kTemplate);
@@ -489,7 +489,7 @@ TEST_F(LobbyPopupsTest, TheBulletHintRegistersAsTheCloneAndOpensTheBulletTab) {
     EXPECT_EQ(SoundsSince(), std::vector<std::string>{"common_btn_close"});
 }
 
-TEST_F(LobbyPopupsTest, TheBulletHintFromTheArcadeGoesBackToTheLobbyForTheStore) {
+TEST_F(LobbySmallPopupsTest, TheBulletHintFromTheArcadeGoesBackToTheLobbyForTheStore) {
     driver().LoadScene(LobbyController::kArcadeScene);
     driver().Step();
     world().bFromArcade = true;
@@ -500,7 +500,7 @@ TEST_F(LobbyPopupsTest, TheBulletHintFromTheArcadeGoesBackToTheLobbyForTheStore)
     EXPECT_TRUE(driver().RunUntilScene(LobbyController::kSceneName));
 }
 
-TEST_F(LobbyPopupsTest, TheArcadeGuideGoesAfterFourSecondsOrOnClose) {
+TEST_F(LobbySmallPopupsTest, TheArcadeGuideGoesAfterFourSecondsOrOnClose) {
     platform::GameObject& timed = platform::GameObject::Create("guide");
     timed.AddComponent<PopupWarningArcade>();
     const platform::Ref<platform::GameObject> guide = timed;
