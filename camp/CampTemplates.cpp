@@ -1,9 +1,11 @@
 #include "camp/CampTemplates.h"
 
 #include "camp/manage/CampManageLayout.h"
+#include "camp/recruit/RecruitLayout.h"
 #include "camp/widgets/CampWidgetTemplates.h"
 
 void CampTemplates::Register(platform::TemplateRegistry& templates) {
     CampWidgetTemplates::Register(templates);
     CampManageLayout::Register(templates);
+    RecruitLayout::Register(templates);
 }
