@@ -10,6 +10,7 @@
 #include "camp/recruit/PanelSearch_PlayerInfo.h"
 #include "camp/rules/RecruitRules.h"
 #include "game_state/loading/GameManager.h"
+#include "game_state/save/UserGameDataStore.h"
 #include "game_state/toasts/PanelTextAlram.h"
 #include "game_state/util/Prefs2.h"
 #include "platform/random/ScriptedRandom.h"
@@ -181,6 +182,34 @@ TEST_F(PanelSearchTest, CloseSlidesOutThenBringsTheLobbyBackAndTheStoreShortcutO
     panel().ClickBulletStore();
     EXPECT_FALSE(panel().gameObject().activeSelf());
     EXPECT_EQ(lobby().indexStoreTab, PanelSearch::kBulletStoreTab);
+}
+
+TEST_F(PanelSearchTest, APaidSearchSavesItsRollAndPaymentAndABackKeyMidRevealKeepsTheButtons) {
+    // A world whose saves are kept.
+    world().bStart = true;
+    world().InitializeData();
+    Prefs2::SetBool(PanelSearch::kPlayerSearchKey, true);
+    Reopen();
+    world().CountBullet(250);
+    panel().Search();
+    const auto saved = UserGameDataStore::StoredSection(&GameData::UserGameData::worldData);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->countBullet, 150);
+    ASSERT_TRUE(saved->listSearchPlayer.has_value());
+    std::vector<int32_t> savedIds;
+    for (const auto& c : *saved->listSearchPlayer) {
+        savedIds.push_back(c.playerID);
+    }
+    EXPECT_EQ(savedIds, StoredIds());
+
+    // The back key hides the panel in the middle of the reveal.
+    driver().Run(30);
+    panel().gameObject().SetActive(false);
+    driver().Run(kRevealFrames);
+    panel().gameObject().SetActive(true);
+    EXPECT_TRUE(panel().buttonBack->activeSelf());
+    EXPECT_TRUE(panel().buttonSearch->activeSelf());
+    EXPECT_EQ(StoredIds(), savedIds);
 }
 
 class HireTest : public PanelSearchTest {
