@@ -2,10 +2,12 @@
 
 #include "camp/buildings/BuildingsLayout.h"
 #include "camp/manage/CampManageLayout.h"
+#include "camp/recruit/RecruitLayout.h"
 #include "camp/widgets/CampWidgetTemplates.h"
 
 void CampTemplates::Register(platform::TemplateRegistry& templates) {
     CampWidgetTemplates::Register(templates);
     CampManageLayout::Register(templates);
     camp::BuildingsLayout::Register(templates);
+    RecruitLayout::Register(templates);
 }
