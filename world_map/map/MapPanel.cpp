@@ -44,6 +44,7 @@ void MapPanel::Awake() {
     CtrMapPanel::Awake();
     if (platform::GameObject* bottom = bottomPanel.get()) {
         const platform::Vector2 at = bottom->transform().anchoredPosition();
+        bottomInY_ = at.y;
         bottom->transform().anchoredPosition({at.x, at.y - kBottomMove});
     }
     SortieUi::Bind(buttonHome, *this, &MapPanel::GoAgit);
@@ -145,14 +146,17 @@ void MapPanel::GoStageMove(int32_t value, int32_t mapID, std::string name, std::
     SortieUi::Show(iconHelp, MgrData::Instance()->mapIdHelp == World::Instance()->mapID);
 }
 
-void MapPanel::MoveBottom(float offset, std::function<void()> done) {
+void MapPanel::MoveBottom(bool in, std::function<void()> done) {
     platform::GameObject* bottom = bottomPanel.get();
     if (bottom == nullptr) {
         done();
         return;
     }
-    platform::TransformTween::AnchorMoveY(bottom->transform(), offset, kBottomSeconds)
-        .SetRelative()
+    // Each move ends where the panel rests in or out, so going home while it still slides in leaves it
+    // out of view, not one move short.
+    platform::Tween::Kill(bottom->transform());
+    const float target = in ? bottomInY_ : bottomInY_ - kBottomMove;
+    platform::TransformTween::AnchorMoveY(bottom->transform(), target, kBottomSeconds)
         .SetEase(platform::Ease::OutCubic)
         .OnComplete(std::move(done));
 }
@@ -160,7 +164,7 @@ void MapPanel::MoveBottom(float offset, std::function<void()> done) {
 void MapPanel::BottomPanelIn(std::string name, std::string level, int32_t mapID) {
     _isBottomIn = true;
     ChangeNameLevel(name, level, mapID);
-    MoveBottom(kBottomMove, [self = platform::Ref<MapPanel>(*this)] {
+    MoveBottom(true, [self = platform::Ref<MapPanel>(*this)] {
         if (MapPanel* live = self.get()) {
             live->isBottomAnim = false;
         }
@@ -169,8 +173,8 @@ void MapPanel::BottomPanelIn(std::string name, std::string level, int32_t mapID)
 
 void MapPanel::BottomPanelOutIn(std::string name, std::string level, int32_t mapID) {
     _isBottomIn = false;
-    MoveBottom(-kBottomMove, [self = platform::Ref<MapPanel>(*this), name = std::move(name),
-                              level = std::move(level), mapID] {
+    MoveBottom(false, [self = platform::Ref<MapPanel>(*this), name = std::move(name),
+                       level = std::move(level), mapID] {
         if (MapPanel* live = self.get()) {
             live->BottomPanelIn(name, level, mapID);
         }
@@ -182,7 +186,7 @@ void MapPanel::BottomPanelOut() {
         return;
     }
     _isBottomIn = false;
-    MoveBottom(-kBottomMove, [self = platform::Ref<MapPanel>(*this)] {
+    MoveBottom(false, [self = platform::Ref<MapPanel>(*this)] {
         if (MapPanel* live = self.get()) {
             live->isBottomAnim = false;
         }

@@ -82,6 +82,9 @@ protected:
 private:
     // A map has been chosen and the bottom panel shows it: the ready buttons act only then.
     bool HasChoice() const;
-    // The bottom panel's move by the offset; the callback runs when it ends (at once without a panel).
-    void MoveBottom(float offset, std::function<void()> done);
+    // The bottom panel's move in or out of view; the callback runs when it ends (at once without a panel).
+    void MoveBottom(bool in, std::function<void()> done);
+
+    // Where the bottom panel rests in view.
+    float bottomInY_ = 0.f;
 };

@@ -268,7 +268,8 @@ void MapTemplates::Register(platform::TemplateRegistry& templates) {
 void MapTemplates::BuildMapPanel(GameObject& root) {
     root.transform().sizeDelta(kScreen);
     MapPanel& panel = root.AddComponent<MapPanel>();
-    GameObject& whole = L::Group("map", root, kScreen);
+    // The whole map is the copy the lobby shows and its back key checks, so going home hides that.
+    GameObject& whole = root;
     panel.map = whole;
     GameObject& view = L::Group("objMap", whole, kScreen);
     panel.objMap = view;

@@ -193,11 +193,22 @@ TEST_F(MapPanelTest, GoingHomeRestoresTheLobbyAndShowingTheMapAgainWiresOneHandl
     EXPECT_EQ(panel->_SelectStage.get(), &Icon(0));
     EXPECT_FALSE(Icon(1).isSelect);
 
+    // Home while the panel still slides in: it ends out of view, and the next choice brings it to rest.
+    ShowMap();
+    Press(Icon(1)._button);
+    Run(3);
+    panel->GoAgit();
+    Run(kFramesPerSecond);
+    EXPECT_FLOAT_EQ(BottomY(), kBottomRest - MapPanel::kBottomMove);
+    EXPECT_FALSE(panel->isBottomAnim);
+
     panel->gameObject().SetActive(false);
     ShowMap();
     ShowMap();
     EXPECT_EQ(Handlers(Icon(1)), 1u);
     EXPECT_EQ(Handlers(Icon(0)), 1u);
+    Choose(1);
+    EXPECT_FLOAT_EQ(BottomY(), kBottomRest);
     Press(Icon(0)._button);
     EXPECT_FALSE(panel->map->activeSelf()) << "the camp icon goes home too";
 }
