@@ -9,9 +9,26 @@ constexpr std::array<int64_t, 3> kBandEnds = {20, 30, INT64_MAX};
 }  // namespace
 
 void MapItemInfo::UpdateRewardStates() {
-    UpdateChests(listStageInfo_Easy, {&stageEasyReward01, &stageEasyReward02, &stageEasyReward03});
-    UpdateChests(listStageInfo_Normal, {&stageNormalReward01, &stageNormalReward02, &stageNormalReward03});
-    UpdateChests(listStageInfo_Hard, {&stageHardReward01, &stageHardReward02, &stageHardReward03});
+    for (int32_t difficulty = 0; difficulty < 3; ++difficulty) {
+        UpdateRewardStates(difficulty);
+    }
+}
+
+void MapItemInfo::UpdateRewardStates(int32_t difficulty) {
+    switch (difficulty) {
+        case 0:
+            UpdateChests(listStageInfo_Easy, {&stageEasyReward01, &stageEasyReward02, &stageEasyReward03});
+            return;
+        case 1:
+            UpdateChests(listStageInfo_Normal,
+                         {&stageNormalReward01, &stageNormalReward02, &stageNormalReward03});
+            return;
+        case 2:
+            UpdateChests(listStageInfo_Hard, {&stageHardReward01, &stageHardReward02, &stageHardReward03});
+            return;
+        default:
+            return;
+    }
 }
 
 void MapItemInfo::UpdateChests(const std::vector<MapStageInfo>& stages,

@@ -21,6 +21,8 @@ public:
     // claimable chest again. A claimed chest stays claimed whatever the stars do, so it is never paid
     // twice.
     void UpdateRewardStates();
+    // The same for one difficulty (0 easy, 1 normal, 2 hard); any other changes nothing.
+    void UpdateRewardStates(int32_t difficulty);
 
     int32_t mapID = 0;
     // The map's best weapon type, 0 to 3.
