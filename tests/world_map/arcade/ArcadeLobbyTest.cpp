@@ -251,4 +251,134 @@ TEST_F(ArcadeLobbyFixture, ARowShowsMedalsPlacesScoresAndFiguresAndNamesAsPlainT
     EXPECT_NE(row.textPlayerName->text().find("Bob"), std::string::npos);
 }
 
+TEST_F(ArcadeLobbyFixture, TheSeasonPanelWithoutAPlayerEntryOrWithAFailedAnswer) {
+    world().currentPlayerInfo->playerID = 6;
+    world().currentPlayerInfo->playerGrade = 2;
+    driver.server().Answer("GET", "/api/arcade/rank",
+                           FakeReply::Json(200, Ranking({Entry(1, "Ann", 5000)}, "null")));
+    Open();
+    PanelArcadeLobby_Left_Rank& season = Season();
+    ASSERT_TRUE(driver.RunUntil([&] { return season.objRank->activeSelf(); }));
+    EXPECT_EQ(arcade().rank, 99999);
+    EXPECT_EQ(arcade().score, 0);
+    EXPECT_EQ(arcade().playerID, 6);
+    EXPECT_EQ(arcade().playerGrade, 2);
+    EXPECT_EQ(arcade().nickName, "Camp");
+    EXPECT_EQ(Place(*season.myRankItem), "-");
+    EXPECT_EQ(season.myRankItem->textPlayerScore->text(), "0");
+    EXPECT_EQ(Figure(*season.myRankItem), 6);
+
+    // A failed answer keeps the entries read before and shows the saved values.
+    driver.server().Answer("GET", "/api/arcade/rank", FakeReply::Json(500, "{}"));
+    arcade().nickName = "Saved";
+    season.objRank->SetActive(false);
+    season.InitArcadeRank();
+    ASSERT_TRUE(driver.RunUntil([&] { return season.objRank->activeSelf(); }));
+    ASSERT_EQ(season.listRankInfo.size(), 1u);
+    EXPECT_TRUE(season.listRankItem[0]->gameObject().activeSelf());
+    EXPECT_EQ(season.myRankItem->textPlayerName->text(), "Saved");
+
+    // Without a token only the spinner ends.
+    driver.account()->bearerToken = "";
+    season.objRank->SetActive(false);
+    season.loading->StartLoadingProgress(10.f);
+    season.InitArcadeRank();
+    driver.Run(3);
+    EXPECT_FALSE(season.objRank->activeSelf());
+    EXPECT_FALSE(season.loading->gameObject().activeSelf());
+}
+
+TEST_F(ArcadeLobbyFixture, TheWorldListShowsOnlyTheLatestTabsRows) {
+    world().currentPlayerInfo->playerID = 6;
+    driver.server().On("GET", "/api/arcade/world_rank", [](const FakeRequest& request) {
+        if (request.query == "weapon=0") {
+            return FakeReply::Hang(200, Ranking({Entry(1, "Zero", 10)}, Entry(1, "Zero", 10)));
+        }
+        return FakeReply::Json(200, Ranking({Entry(1, "Two", 30), Entry(2, "Two", 20)}, "null"));
+    });
+    Open();
+    ASSERT_TRUE(driver.RunUntil([&] { return Season().objRank->activeSelf(); }));
+    Ui().ClickWorldScore();
+    ArcadeWorldScoreRankingList& list = *Ui().worldrankingList->GetComponent<ArcadeWorldScoreRankingList>();
+    ASSERT_TRUE(driver.RunUntil([&] { return driver.server().heldCount() == 1; }));
+    EXPECT_FALSE(list.transformContents->activeSelf());
+    EXPECT_TRUE(list._LoadingProgress->gameObject().activeSelf());
+
+    list.SelectGun(2);
+    ASSERT_TRUE(driver.RunUntil([&] { return list.transformContents->activeSelf(); }));
+    driver.server().ReleaseHeld();
+    driver.Run(30);
+    const std::vector<platform::GameObject*> rows = list.transformContents->children();
+    ASSERT_EQ(rows.size(), 2u);
+    for (const platform::GameObject* row : rows) {
+        EXPECT_EQ(row->GetComponent<PanelArcadeLobby_Rank_ListItem>()->textPlayerName->text(), "Two");
+    }
+    EXPECT_EQ(Place(*list.myRankItem), "-");
+    EXPECT_EQ(list.myRankItem->textPlayerName->text(), "Camp");
+    EXPECT_EQ(list.myRankItem->textPlayerScore->text(), "0");
+    EXPECT_EQ(Figure(*list.myRankItem), 6);
+    EXPECT_TRUE(list.gunActive[2]->gameObject().activeSelf());
+    EXPECT_FALSE(list.gunActive[0]->gameObject().activeSelf());
+
+    // The shown tab plays nothing and sends nothing.
+    const std::size_t requests = driver.server().requestCount();
+    const std::size_t tabSounds = driver.Lines("sound common_btn_tab").size();
+    list.SelectGun(2);
+    driver.Run(10);
+    EXPECT_EQ(driver.server().requestCount(), requests);
+    EXPECT_EQ(driver.Lines("sound common_btn_tab").size(), tabSounds);
+}
+
+TEST_F(ArcadeLobbyFixture, TheListsOpenInTheListViewAndTheBackKeyReturnsOncePerLock) {
+    Open();
+    ASSERT_TRUE(driver.RunUntil([&] { return Season().objRank->activeSelf(); }));
+    CtrArcadeLobbyUI& ui = Ui();
+    ui.ClickAllRanking();
+    EXPECT_TRUE(ui.buttonBack->activeSelf());
+    EXPECT_FALSE(ui.buttonHome->activeSelf());
+    EXPECT_EQ(MgrPopupObject::Instance()->objPopupArcade.get(), &ui.gameObject());
+    ArcadeScroeRankingList& list = *ui.rankingList->GetComponent<ArcadeScroeRankingList>();
+    EXPECT_FALSE(list.content->activeSelf());
+    RunSeconds(0.6f);
+    EXPECT_FALSE(ui.leftpanelRect->activeSelf());
+    EXPECT_FALSE(ui.rightpanelRect->activeSelf());
+    EXPECT_EQ(ui.textTitle->term(), CtrArcadeLobbyUI::kSeasonTitle);
+    EXPECT_TRUE(list.content->activeSelf());
+    EXPECT_EQ(list.content->children().size(), 3u);
+    EXPECT_EQ(Place(*list.myRankItem), "12");
+
+    // One press spent by the lobby UI, the scene's back handler only forgetting the list.
+    const std::size_t closes = driver.Lines("sound common_btn_close").size();
+    driver.HoldBack(driver.frame() + 1, 20);
+    RunSeconds(0.6f);
+    EXPECT_EQ(driver.Lines("sound common_btn_close").size(), closes + 1);
+    EXPECT_FALSE(GameManager::Instance()->bLoading);
+    EXPECT_TRUE(ui.buttonHome->activeSelf());
+    EXPECT_TRUE(ui.leftpanelRect->activeSelf());
+    EXPECT_FLOAT_EQ(ui.leftpanelRect->transform().anchoredPosition().x, CtrArcadeLobbyUI::kLeftIn);
+    EXPECT_FALSE(ui.rankingList->activeSelf());
+    EXPECT_EQ(ui.textTitle->term(), CtrArcadeLobbyUI::kMainTitle);
+
+    // The full list is not built again.
+    driver.server().Answer("GET", "/api/arcade/rank", FakeReply::Json(200, Ranking({}, "null")));
+    ui.ClickAllRanking();
+    driver.Step();
+    EXPECT_EQ(list.content->children().size(), 3u);
+}
+
+TEST_F(ArcadeLobbyFixture, HomeRestoresTheSavedSurvivorAndLoadsTheMainLobby) {
+    for (int32_t id : {8, 9}) {
+        auto survivor = std::make_shared<PlayerInfo>();
+        survivor->playerID = id;
+        world().listPlayer.push_back(survivor);
+    }
+    world().SetPlayerInfo(0);
+    driver.engine().preferences().SetInt("indexPlayerSave", 1);
+    Open();
+    Ui().ClickHome();
+    EXPECT_EQ(world().currentPlayerInfo->playerID, 9);
+    ASSERT_TRUE(driver.RunUntilLogged("scene Lobby Main", 300));
+    EXPECT_NE(driver.Lines("scene Lobby Main")[0].find("loading screen on"), std::string::npos);
+}
+
 }  // namespace
