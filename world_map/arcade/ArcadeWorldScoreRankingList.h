@@ -39,6 +39,8 @@ public:
 
 protected:
     void OnEnable() override;
+    // A closed list's fetch is dropped with its exchange.
+    void OnDisable() override { StopFetch(); }
 
 private:
     void StopFetch();

@@ -381,4 +381,19 @@ TEST_F(ArcadeLobbyFixture, HomeRestoresTheSavedSurvivorAndLoadsTheMainLobby) {
     EXPECT_NE(driver.Lines("scene Lobby Main")[0].find("loading screen on"), std::string::npos);
 }
 
+TEST_F(ArcadeLobbyFixture, AnUnreadableSeasonRankingLeavesThePanelHiddenUntilTheSpinnerGivesUp) {
+    driver.server().Answer(
+        "GET", "/api/arcade/rank",
+        FakeReply::Json(200, Ranking({Entry(1, "Ann", 5000), R"({"rank":2,"score":1.5})"}, "null")));
+    Open();
+    PanelArcadeLobby_Left_Rank& season = Season();
+    ASSERT_TRUE(driver.RunUntil([&] { return !season.listRankInfo.empty(); }));
+    RunSeconds(10.5f);
+    EXPECT_FALSE(season.objRank->activeSelf());
+    EXPECT_FALSE(season.loading->gameObject().activeSelf());
+    EXPECT_EQ(arcade().rank, 99999);
+    EXPECT_EQ(arcade().nickName, "None");
+    EXPECT_FALSE(driver.Lines(std::string(LoadingProgress::kTimeOutTerm)).empty());
+}
+
 }  // namespace
