@@ -36,6 +36,7 @@
 #include "title_lobby/mail/MailPopupTemplates.h"
 #include "title_lobby/tutorial/TutorialSceneLinks.h"
 #include "world_map/WorldMapTemplates.h"
+#include "world_map/arcade/ArcadeLobbyScene.h"
 
 namespace {
 
@@ -159,6 +160,7 @@ int main(int argc, char** argv) {
     RaidScene::Register(engine);
     CampTemplates::Register(engine.templates());
     WorldMapTemplates::Register(engine.templates());
+    ArcadeLobbyScene::Register(engine.sceneRegistry(), engine.templates());
     MailPopupTemplates::Register(engine.templates());
 
     const platform::Task<void> boot = BootAsync(remoteAssetsDemo);

@@ -1,0 +1,28 @@
+#include "world_map/arcade/ArcadeRankRows.h"
+
+#include <vector>
+
+#include "platform/scene/Object.h"
+
+PanelArcadeLobby_Rank_ListItem* ArcadeRankRows::Add(std::string_view rowTemplate,
+                                                    platform::GameObject& parent, const RankItemInfo& entry) {
+    platform::GameObject* copy = platform::Object::Instantiate(rowTemplate, &parent);
+    if (copy == nullptr) {
+        return nullptr;
+    }
+    copy->transform().localPosition({});
+    copy->transform().localScale({1.f, 1.f, 1.f});
+    copy->transform().localEulerZ(0.f);
+    PanelArcadeLobby_Rank_ListItem* row = copy->GetComponent<PanelArcadeLobby_Rank_ListItem>();
+    if (row != nullptr) {
+        row->SetItem(entry);
+    }
+    return row;
+}
+
+void ArcadeRankRows::Clear(platform::GameObject& parent) {
+    const std::vector<platform::GameObject*> rows = parent.children();
+    for (platform::GameObject* row : rows) {
+        platform::Object::Destroy(*row);
+    }
+}
