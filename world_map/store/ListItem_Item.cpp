@@ -67,6 +67,13 @@ void ListItem_Item::Start() {
     SetData();
 }
 
+// Each show of the tab refreshes the entry; the first one waits for the set-up.
+void ListItem_Item::OnEnable() {
+    if (goods_) {
+        SetData();
+    }
+}
+
 AdvertWaitView ListItem_Item::View() const {
     return AdvertWaitView{objButtonOK, objWait, textTime};
 }

@@ -59,6 +59,7 @@ public:
     static double StringToDouble(const std::string& text);
 
 protected:
+    void OnEnable() override;
     void Start() override;
     void Update() override;
 

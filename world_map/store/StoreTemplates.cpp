@@ -10,7 +10,9 @@
 #include "platform/ui/Text.h"
 #include "title_lobby/ui/ScreenLayout.h"
 #include "world_map/rules/StoreCatalog.h"
+#include "world_map/store/ListItem_Item.h"
 #include "world_map/store/ListItem_Item_Bullet.h"
+#include "world_map/store/PanelMoreCap_Store.h"
 #include "world_map/store/PanelStoreScreen.h"
 #include "world_map/store/PanelStore_Bullet.h"
 #include "world_map/store/PanelStore_Item.h"
@@ -73,6 +75,37 @@ void BulletEntry(const StoreCatalog::BulletEntry& row, int index, GameObject& ta
     if (!StoreCatalog::Valid(row)) {
         parts.root->SetActive(false);
     }
+}
+
+// The button and wait group are found by the entry itself, by their place among its children.
+void ItemEntry(const StoreCatalog::ItemEntry& row, int index, GameObject& tab, PanelStoreScreen& store) {
+    const EntryParts parts = Entry("item" + std::to_string(index), tab, index, row.term);
+    ListItem_Item& item = parts.root->AddComponent<ListItem_Item>();
+    item.panelStore = store;
+    item.type = row.type;
+    item.price = row.price;
+    item.amount = row.amount;
+    item.waitTime = row.waitTime;
+    item.textItemTitle = *parts.title;
+    if (!StoreCatalog::Valid(row)) {
+        parts.root->SetActive(false);
+    }
+}
+
+void MoreCap(GameObject& root, PanelStoreScreen& store) {
+    GameObject& popup = L::Group("PanelMoreCap_Store", root, kScreen);
+    L::Image("dim", popup, L::kCover, {}, "Bg_Dim");
+    L::LocalizedText("textTitle", popup, {600.f, 60.f}, {0.f, 120.f},
+                     "병뚜껑이 부족합니다. 강화 총알로 구매할까요?");
+    PanelMoreCap_Store& more = popup.AddComponent<PanelMoreCap_Store>();
+    more.textCountCap = L::Text("textCountCap", popup, {200.f, 50.f}, {-120.f, 30.f});
+    more.textCountBullet = L::Text("textCountBullet", popup, {200.f, 50.f}, {120.f, 30.f});
+    L::Bind(L::Button("btnBuy", popup, {200.f, 70.f}, {120.f, -100.f}, "구매"), more,
+            &PanelMoreCap_Store::ClickBuy);
+    L::Bind(L::Button("btnCancel", popup, {200.f, 70.f}, {-120.f, -100.f}, "취소"), more,
+            &PanelMoreCap_Store::ClickCancel);
+    popup.SetActive(false);
+    store.panelMoreCap = more;
 }
 
 GameObject& Tab(std::string name, GameObject& content) {
@@ -154,6 +187,10 @@ void StoreTemplates::BuildStore(GameObject& root) {
     GameObject& items = Tab("PanelStore_Item", content);
     items.AddComponent<PanelStore_Item>();
     store.panels[2] = items;
+    int entry = 0;
+    for (const StoreCatalog::ItemEntry& row : StoreCatalog::ItemTab()) {
+        ItemEntry(row, entry++, items, store);
+    }
     GameObject& bullets = Tab("PanelStore_Bullet", content);
     PanelStore_Bullet& bulletTab = bullets.AddComponent<PanelStore_Bullet>();
     bulletTab.panelStore = store;
@@ -162,6 +199,7 @@ void StoreTemplates::BuildStore(GameObject& root) {
     for (const StoreCatalog::BulletEntry& row : StoreCatalog::BulletTab()) {
         BulletEntry(row, index++, bullets, bulletTab);
     }
+    MoreCap(root, store);
 #ifdef CAMPZ_DEBUG_OPTIONS
     TestButtons(content, store);
 #endif
