@@ -86,6 +86,19 @@ TEST_F(BulletTab, AnAdvertNotWatchedFailedOrOfflineGrantsNothingAndTheButtonCome
     }
 }
 
+TEST_F(BulletTab, AHangingAdvertGrantsNothingAndTakesNoSecondPress) {
+    world().CountBullet(0);
+    Open();
+    ASSERT_TRUE(Watch());
+    driver().Run(120);
+    Advert().ClickPlayAd();
+    store().ButtonAction(3);
+    EXPECT_EQ(ads->shows, 1);
+    EXPECT_EQ(world().CountBullet(), 0);
+    EXPECT_EQ(Key(), "empty");
+    EXPECT_FALSE(Advert().objButtonOK->gameObject().activeSelf());
+}
+
 TEST_F(BulletTab, AnAdvertEndingAfterTheStoreWentStillGrantsOnce) {
     world().CountBullet(0);
     Open();
