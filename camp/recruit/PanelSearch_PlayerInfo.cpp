@@ -14,9 +14,12 @@
 #include "game_state/screens/IMgrPopupObject.h"
 #include "game_state/sound/SoundManager.h"
 #include "game_state/world/World.h"
+#include "platform/Log.h"
 #include "platform/ui/Localization.h"
 #include "tables/character.h"
+#include "title_lobby/lobby/LobbyController.h"
 #include "title_lobby/lobby/MgrNewItems.h"
+#include "title_lobby/lobby/popups/PopupMoreSlot_PlayerAdd.h"
 
 namespace camp {
 
@@ -187,6 +190,17 @@ void PanelSearch_PlayerInfo::ClickBuyPlayer() {
     if (PanelSearch* panel = panelSearch.get()) {
         panel->UpdateResourceInfo();
     }
+}
+
+void PanelSearch_PlayerInfo::ShowPopupAddSlot() {
+    LobbyController* lobby = LobbyController::Instance();
+    PopupMoreSlot_PlayerAdd* popup = lobby != nullptr ? lobby->popupMoreSlot.get() : nullptr;
+    if (popup == nullptr) {
+        platform::Log::Warning("[Recruit] the slot offer cannot be shown without the lobby");
+        return;
+    }
+    popup->gameObject().SetActive(true);
+    popup->SetData();
 }
 
 void PanelSearch_PlayerInfo::ShowPopupBuy() {

@@ -70,6 +70,8 @@ public:
     void ClickBuyPopup();
     void ClickClose();
     void ClickCompare();
+    // Offers the next survivor slot through the lobby's slot popup, which prices itself.
+    void ShowPopupAddSlot();
     void SetSkillItem(int32_t skillID, int32_t targetType, platform::Text* target,
                       platform::LocalizedText* desc, float value01, float value02, float value03);
     void CheckPercentage(int32_t skillID);

@@ -111,6 +111,8 @@ PanelSearch_PlayerInfo& BuildPopup(platform::GameObject& parent, PanelSearch& pa
             &PanelSearch_PlayerInfo::ClickClose);
     L::Bind(L::Button("buttonCompare", root, {200.f, 80.f}, {-420.f, -200.f}), popup,
             &PanelSearch_PlayerInfo::ClickCompare);
+    L::Bind(L::Button("buttonAddSlot", root, {200.f, 80.f}, {-420.f, -300.f}), popup,
+            &PanelSearch_PlayerInfo::ShowPopupAddSlot);
     platform::GameObject& compare = Hidden(L::Group("PanelSearch_Compare", parent, {1200.f, 800.f}));
     compare.AddComponent<camp::PanelSearch_Compare>();
     popup.objPanelCompare = compare;

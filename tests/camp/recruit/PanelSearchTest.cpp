@@ -16,7 +16,9 @@
 #include "platform/random/ScriptedRandom.h"
 #include "platform/time/TimeZone.h"
 #include "tests/support/CampFixture.h"
+#include "title_lobby/lobby/LobbyController.h"
 #include "title_lobby/lobby/map/LobbySwipeMap.h"
+#include "title_lobby/lobby/popups/PopupMoreSlot_PlayerAdd.h"
 
 namespace campz::test {
 namespace {
@@ -121,7 +123,12 @@ TEST_F(PanelSearchTest, TheRevealHidesTheButtonsAndShowsTheSlotsInTheDrawnOrder)
     for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_TRUE(slot(i).slots->activeSelf()) << i;
     }
-    EXPECT_EQ(SoundsSince().size(), 6u);
+    // One reveal sound per slot; the lobby's day banner may sound meanwhile.
+    const std::vector<std::string> sounds = SoundsSince();
+    EXPECT_EQ(
+        std::count_if(sounds.begin(), sounds.end(),
+                      [](const std::string& sound) { return sound.starts_with("survivor_sfx_survivor"); }),
+        6);
     EXPECT_TRUE(panel().buttonBack->activeSelf());
     EXPECT_TRUE(panel().buttonSearch->activeSelf());
     EXPECT_FALSE(panel().textSearching->gameObject().activeSelf());
@@ -312,6 +319,24 @@ TEST_F(HireTest, ViewingAnOwnedSurvivorShowsNoPriceAndCannotHire) {
     EXPECT_FALSE(popup().objPopup->activeSelf());
     EXPECT_EQ(world().listPlayer.size(), owned);
     EXPECT_EQ(world().listSearchPlayer.size(), 6u);
+}
+
+TEST_F(HireTest, TheSlotOfferShowsTheLobbysPopupInCapsOrElseBulletsAndNoneFromAHundredSlots) {
+    ASSERT_NE(lobby().popupMoreSlot.get(), nullptr);
+    PopupMoreSlot_PlayerAdd& offer = *lobby().popupMoreSlot;
+    const int32_t caps = PopupMoreSlot_PlayerAdd::CapPrice(world().totalCountPlayerSlot);
+    world().CountCap(caps);
+    popup().ShowPopupAddSlot();
+    ASSERT_TRUE(offer.gameObject().activeSelf());
+    EXPECT_FALSE(offer.bBulletMode);
+    EXPECT_EQ(offer.cost, caps);
+    world().CountCap(caps - 1);
+    popup().ShowPopupAddSlot();
+    EXPECT_TRUE(offer.bBulletMode);
+    EXPECT_EQ(offer.cost, 5 * caps);
+    world().totalCountPlayerSlot = 100;
+    popup().ShowPopupAddSlot();
+    EXPECT_FALSE(offer.gameObject().activeSelf());
 }
 
 TEST_F(HireTest, ThePopupShowsOnlyTheStartingSkillsOneRowEach) {

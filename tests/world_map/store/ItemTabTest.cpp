@@ -6,6 +6,8 @@
 #include "game_state/time/MgrTime.h"
 #include "game_state/world/World.h"
 #include "tests/world_map/store/StoreFixture.h"
+#include "title_lobby/lobby/LobbyController.h"
+#include "title_lobby/lobby/popups/Popup_Move_BulletStore.h"
 #include "world_map/rules/StoreCatalog.h"
 #include "world_map/store/ListItem_Item.h"
 #include "world_map/store/PanelMoreCap_Store.h"
@@ -18,6 +20,16 @@ using T = StoreItem_Type;
 // The item tab as the catalogue fills it, with stores of capacity 105 holding nothing.
 class ItemTab : public StoreFixture {
 protected:
+    // The lobby's bullet-shortage hint opens over the store; closing it lets the store take presses again.
+    bool CloseBulletHint() {
+        auto* hint = lobby().canvasPanels->GetComponentInChildren<Popup_Move_BulletStore>();
+        if (hint == nullptr) {
+            return false;
+        }
+        hint->ClickClose();
+        driver().Step();
+        return true;
+    }
     void Open() {
         world().TotalCountFood(105);
         world().TotalCountWater(105);
@@ -41,10 +53,6 @@ protected:
     bool Toasted(const std::string& text) {
         driver().Step();
         return !driver().Lines("toast middle " + text).empty();
-    }
-    bool Logged(const std::string& text) {
-        driver().Step();
-        return !driver().Lines(text).empty();
     }
     PanelMoreCap_Store& MoreCap() { return *store().panelMoreCap.get(); }
 };
@@ -120,7 +128,7 @@ TEST_F(ItemTab, ShortCapsOfferTheBulletsAndTheHeaderFollowsAtOnce) {
     ASSERT_TRUE(Press(T::Cap_Wood));
     MoreCap().ClickBuy();  // too few bullets: the bullet-shortage popup, nothing paid
     EXPECT_EQ(world().CountWood(), 200);
-    EXPECT_TRUE(Logged("[Store] Panels/Popup_move_bullet cannot be shown here"));
+    EXPECT_TRUE(CloseBulletHint());
     MoreCap().SetCapCount(0);
     EXPECT_EQ(MoreCap().cost, 1);
 }
@@ -134,6 +142,7 @@ TEST_F(ItemTab, ShortBalancesAndFullStoresPayNothing) {
     EXPECT_TRUE(Toasted(ListItem_Item::kVipShortTerm));
     ASSERT_TRUE(Press(T::Bullet_Cap));
     EXPECT_EQ(world().CountCap(), 1000);
+    ASSERT_TRUE(CloseBulletHint());
     world().CountFood(105);
     ASSERT_TRUE(Press(T::Cap_Food));
     EXPECT_EQ(world().CountCap(), 1000);
