@@ -23,15 +23,10 @@
 #include "title_lobby/neighbours/Popup_Upgarade_Wall.h"
 #include "title_lobby/neighbours/Popup_Upgarade_WaterTank.h"
 #include "title_lobby/neighbours/Popup_Upgarade_Well.h"
+#include "title_lobby/ui/ScreenLayout.h"
 
 namespace camp {
 namespace {
-
-void Show(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (platform::GameObject* live = object.get()) {
-        live->SetActive(shown);
-    }
-}
 
 void Play(std::string_view sound) {
     SoundManager::Instance()->PlayEffect(sound);
@@ -171,19 +166,19 @@ void BuildingPopup<Screen>::WriteButtons() {
         if (platform::Image* background = btnBg.get()) {
             background->sprite(spriteYellow.name);
         }
-        Show(objUpgrade_Complete, true);
+        ScreenLayout::Show(objUpgrade_Complete, true);
         PanelText::Write(textPrice_Complete, std::to_string(BuildingRules::FinishPrice(building_)));
-        Show(objUpgrade, false);
-        Show(objDisableButton, false);
+        ScreenLayout::Show(objUpgrade, false);
+        ScreenLayout::Show(objDisableButton, false);
         return;
     }
-    Show(objUpgrade_Complete, false);
+    ScreenLayout::Show(objUpgrade_Complete, false);
     const int32_t price = BuildingRules::Price(building_);
     PanelText::Write(textPrice, std::to_string(price));
     PanelText::Write(textPrice_Disable, std::to_string(price));
     const bool disabled = BuildingRules::Stock(building_) < price || BuildingRules::AtTop(building_);
-    Show(objDisableButton, disabled);
-    Show(objUpgrade, !disabled);
+    ScreenLayout::Show(objDisableButton, disabled);
+    ScreenLayout::Show(objUpgrade, !disabled);
 }
 
 template <class Screen>
@@ -195,9 +190,9 @@ void BuildingPopup<Screen>::ShowMax() {
     } else {
         world.LevelFence(BuildingRules::TopLevel(building_));
     }
-    Show(objUpgrade_Complete, false);
-    Show(objUpgrade, false);
-    Show(objDisableButton, true);
+    ScreenLayout::Show(objUpgrade_Complete, false);
+    ScreenLayout::Show(objUpgrade, false);
+    ScreenLayout::Show(objDisableButton, true);
     PanelText::Write(textPrice_Disable, Translate(kMaxTerm));
 }
 
@@ -248,7 +243,7 @@ void BuildingPopup<Screen>::ClickUpgrade() {
         return;
     }
     if (ClosesOnTapOutside() && BuildingRules::AtTop(building_)) {
-        Show(objDisableButton, true);
+        ScreenLayout::Show(objDisableButton, true);
         return;
     }
     // The level the construction starts from, which the event carries.

@@ -13,17 +13,10 @@
 #include "platform/math/Vector3.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/LocalizedText.h"
+#include "title_lobby/ui/ScreenLayout.h"
 
 namespace camp {
-namespace {
-
-void Show(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (platform::GameObject* live = object.get()) {
-        live->SetActive(shown);
-    }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void PanelBaseCamp_Row::SetData() {
     PanelText::Write(textLevel, BuildingRules::LevelText(building_));
@@ -36,7 +29,7 @@ void PanelBaseCamp_Row::SetData() {
     } else if (building_ == Building::Wall) {
         WriteWallState();
     }
-    Show(objDisableButton, !BuildingRules::CanUpgradeDirectly(building_));
+    ScreenLayout::Show(objDisableButton, !BuildingRules::CanUpgradeDirectly(building_));
 }
 
 void PanelBaseCamp_Row::WriteDaysLeft() {
@@ -69,7 +62,7 @@ void PanelBaseCamp_Row::WriteWallState() {
 }
 
 void PanelBaseCamp_Row::WriteState(bool warning, platform::Color color) {
-    Show(objWarning, warning);
+    ScreenLayout::Show(objWarning, warning);
     if (platform::Text* text = textLeftDay.get()) {
         text->color(color);
     }

@@ -10,15 +10,10 @@
 #include "platform/tween/WidgetTween.h"
 #include "platform/ui/Localization.h"
 #include "title_lobby/lobby/LobbyController.h"
+#include "title_lobby/ui/ScreenLayout.h"
 
 namespace camp {
 namespace {
-
-void Show(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (platform::GameObject* live = object.get()) {
-        live->SetActive(shown);
-    }
-}
 
 void Transparent(const platform::Ref<platform::CanvasGroup>& group) {
     if (platform::CanvasGroup* live = group.get()) {
@@ -68,14 +63,14 @@ void PanelDefeat::Start() {
 
 void PanelDefeat::ShowCause(std::size_t view, std::string_view label) {
     for (std::size_t k = 0; k < panels.size(); ++k) {
-        Show(panels[k], k == view);
+        ScreenLayout::Show(panels[k], k == view);
     }
     if (platform::Text* text = textRightMax.get()) {
         if (!label.empty()) {
             text->text(platform::Localization::Current().Translate(label));
         }
     }
-    Show(buttonRight, !label.empty());
+    ScreenLayout::Show(buttonRight, !label.empty());
 }
 
 void PanelDefeat::GameOverWater() {
@@ -94,7 +89,7 @@ void PanelDefeat::GameOverShield() {
 
 void PanelDefeat::ShowMode(const platform::Ref<platform::GameObject>& mode) {
     for (const auto* each : {&objWaterMode, &objFoodMode, &objWallMode}) {
-        Show(*each, each == &mode);
+        ScreenLayout::Show(*each, each == &mode);
     }
 }
 

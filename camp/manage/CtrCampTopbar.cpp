@@ -11,6 +11,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/tween/TransformTween.h"
 #include "title_lobby/lobby/LobbyController.h"
+#include "title_lobby/ui/ScreenLayout.h"
 
 namespace camp {
 
@@ -20,15 +21,9 @@ void Write(const platform::Ref<platform::Text>& text, int32_t value) {
     PanelText::Write(text, std::to_string(value));
 }
 
-void Show(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (platform::GameObject* live = object.get()) {
-        live->SetActive(shown);
-    }
-}
-
 void Keep(const platform::Ref<platform::GameObject>& object, std::optional<bool> shown) {
     if (shown.has_value()) {
-        Show(object, *shown);
+        ScreenLayout::Show(object, *shown);
     }
 }
 
@@ -99,9 +94,9 @@ void CtrCampTopbar::ShowMode(int32_t count) {
         return;
     }
     for (std::size_t group = 0; group < valuGroups.size(); ++group) {
-        Show(valuGroups[group], group < mode->groups.size() && mode->groups[group]);
+        ScreenLayout::Show(valuGroups[group], group < mode->groups.size() && mode->groups[group]);
     }
-    Show(emptySpace, mode->emptySpace);
+    ScreenLayout::Show(emptySpace, mode->emptySpace);
     Keep(buttonBackHome, mode->home);
     Keep(buttonBackSuvivor, mode->backSurvivor);
     Keep(buttonBackDispatch, mode->backDispatch);
@@ -113,7 +108,7 @@ void CtrCampTopbar::ShowMode(int32_t count) {
 
 void CtrCampTopbar::SetTitle(int32_t count) {
     for (std::size_t title = 0; title < textTitles.size(); ++title) {
-        Show(textTitles[title], static_cast<int32_t>(title) == count);
+        ScreenLayout::Show(textTitles[title], static_cast<int32_t>(title) == count);
     }
 }
 

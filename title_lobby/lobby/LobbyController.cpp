@@ -29,17 +29,12 @@
 #include "title_lobby/lobby/hud/LobbyMain_GroupInfo.h"
 #include "title_lobby/lobby/hud/LobbyMain_ResourceInfo.h"
 #include "title_lobby/lobby/hud/LobbyMain_SurvivalInfo.h"
+#include "title_lobby/ui/ScreenLayout.h"
 
 namespace {
 
 void Play(std::string_view effect) {
     SoundManager::Instance()->PlayEffect(effect);
-}
-
-void Show(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (platform::GameObject* live = object.get()) {
-        live->SetActive(shown);
-    }
 }
 
 }  // namespace
@@ -434,8 +429,8 @@ void LobbyController::ClosePanelUpdateData() {
 }
 
 void LobbyController::ShowMenus(bool shown) {
-    Show(menuTop, shown);
-    Show(menuBottom, shown);
+    ScreenLayout::Show(menuTop, shown);
+    ScreenLayout::Show(menuBottom, shown);
     if (platform::CanvasGroup* centre = menuCenter.get()) {
         centre->gameObject().SetActive(shown);
     }
@@ -477,13 +472,13 @@ void LobbyController::MenuIn(float time) {
 
 void LobbyController::UIOn() {
     for (const auto* group : {&UI_Top, &UI_Bottom, &UI_Center}) {
-        Show(*group, true);
+        ScreenLayout::Show(*group, true);
     }
 }
 
 void LobbyController::UIOff() {
     for (const auto* group : {&UI_Top, &UI_Bottom, &UI_Center}) {
-        Show(*group, false);
+        ScreenLayout::Show(*group, false);
     }
 }
 

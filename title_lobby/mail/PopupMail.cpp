@@ -9,18 +9,11 @@
 #include "platform/tasks/Task.h"
 #include "title_lobby/mail/MailService.h"
 #include "title_lobby/mail/OnUpdateMailItemList.h"
+#include "title_lobby/ui/ScreenLayout.h"
 
 namespace UI::Popup {
 
-namespace {
-
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-    if (platform::GameObject* live = object.get()) {
-        live->SetActive(active);
-    }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void PopupMail::Init() {
     PopupBase::Init();
@@ -90,8 +83,8 @@ void PopupMail::ResetMailItemList() {
 
 void PopupMail::CreatePostItem() {
     if (_mails.empty()) {
-        SetActive(buttonAllClaim, false);
-        SetActive(emptyIcon, _isSetData);
+        ScreenLayout::Show(buttonAllClaim, false);
+        ScreenLayout::Show(emptyIcon, _isSetData);
         return;
     }
     bool anyReward = false;
@@ -111,8 +104,8 @@ void PopupMail::CreatePostItem() {
         copy->SetAsFirstSibling();
     }
     LayOutEntries();
-    SetActive(buttonAllClaim, anyReward);
-    SetActive(emptyIcon, false);
+    ScreenLayout::Show(buttonAllClaim, anyReward);
+    ScreenLayout::Show(emptyIcon, false);
 }
 
 void PopupMail::LayOutEntries() {

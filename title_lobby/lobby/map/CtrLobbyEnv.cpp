@@ -3,19 +3,12 @@
 #include "platform/Engine.h"
 #include "platform/random/RandomSource.h"
 #include "platform/tasks/Wait.h"
+#include "title_lobby/ui/ScreenLayout.h"
 
-namespace {
-
-void Show(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (platform::GameObject* live = object.get()) {
-        live->SetActive(shown);
-    }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void CtrLobbyEnv::Start() {
-    Show(objRain, platform::Engine::Current().random().Value01() < kRainChance);
+    ScreenLayout::Show(objRain, platform::Engine::Current().random().Value01() < kRainChance);
     StartCoroutine(Birds());
 }
 
@@ -25,8 +18,8 @@ platform::Routine CtrLobbyEnv::Birds() {
         co_await platform::WaitForSeconds(random.RangeFloat(kMinPause, kMaxPause));
         _bCrow = random.Value01() < 0.5f;
         const platform::Ref<platform::GameObject>& shown = _bCrow ? objCrow : objBirds;
-        Show(shown, true);
+        ScreenLayout::Show(shown, true);
         co_await platform::WaitForSeconds(kShowSeconds);
-        Show(shown, false);
+        ScreenLayout::Show(shown, false);
     }
 }

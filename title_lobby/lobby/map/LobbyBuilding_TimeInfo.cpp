@@ -11,6 +11,7 @@
 #include "platform/tasks/Wait.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Localization.h"
+#include "title_lobby/ui/ScreenLayout.h"
 
 namespace {
 
@@ -44,12 +45,6 @@ const Construction* ConstructionOf(LobbyBuilding_TimeInfo::BuildingType type) {
     return index < kConstructions.size() ? &kConstructions[index] : nullptr;
 }
 
-void Show(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (platform::GameObject* live = object.get()) {
-        live->SetActive(shown);
-    }
-}
-
 }  // namespace
 
 void LobbyBuilding_TimeInfo::OnEnable() {
@@ -70,11 +65,11 @@ void LobbyBuilding_TimeInfo::SetData() {
     MgrTime& time = *MgrTime::Instance();
     if (!(time.*construction->running)) {
         StopCountDown();
-        Show(objTimer, false);
+        ScreenLayout::Show(objTimer, false);
         return;
     }
     if ((time.*construction->ahead)()) {
-        Show(objTimer, true);
+        ScreenLayout::Show(objTimer, true);
         startTime = time.*construction->end;
         totalSec = construction->totalTime((World::Instance()->*construction->level)());
         delayTime = 0.f;
@@ -82,7 +77,7 @@ void LobbyBuilding_TimeInfo::SetData() {
         StartCountDown();
         return;
     }
-    Show(objTimer, false);
+    ScreenLayout::Show(objTimer, false);
     (time.*construction->levelUp)();
 }
 
@@ -110,7 +105,7 @@ platform::Routine LobbyBuilding_TimeInfo::CountDown() {
         co_await platform::WaitForSeconds(delayTime);
         leftTime = startTime ? (*startTime - platform::Time::Now()).TotalSeconds() : -1.0;
         if (leftTime < 0.0) {
-            Show(objTimer, false);
+            ScreenLayout::Show(objTimer, false);
             delayTime = 0.f;
             // The completion refreshes this countdown, which must not stop the routine that is running.
             countDown_ = {};

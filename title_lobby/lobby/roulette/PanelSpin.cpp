@@ -23,6 +23,7 @@
 #include "title_lobby/lobby/MgrNewItems.h"
 #include "title_lobby/lobby/MgrPopupObject.h"
 #include "title_lobby/lobby/roulette/PanelSpinSlot.h"
+#include "title_lobby/ui/ScreenLayout.h"
 
 namespace {
 
@@ -58,12 +59,6 @@ constexpr int32_t kMinutesADay = 24 * 60;
 
 void Play(std::string_view effect) {
     SoundManager::Instance()->PlayEffect(effect);
-}
-
-void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (platform::GameObject* live = object.get()) {
-        live->SetActive(shown);
-    }
 }
 
 std::string TrueOrFalse(bool value) {
@@ -162,7 +157,7 @@ void PanelSpin::OnEnable() {
     _bGetReward = false;
     _isInfoOn = false;
     _indexWifi = 1;
-    SetShown(objRewardInfo, false);
+    ScreenLayout::Show(objRewardInfo, false);
     SetButton(false);
     if (bSpecialMode) {
         RefreshLeftTime();
@@ -326,7 +321,7 @@ void PanelSpin::ClickClose() {
         }
     }
     Play("common_btn_close");
-    SetShown(objRewardInfo, false);
+    ScreenLayout::Show(objRewardInfo, false);
     if (platform::ParticleSystem* fx = fxResult.get()) {
         fx->gameObject().SetActive(false);
     }
@@ -390,7 +385,7 @@ void PanelSpin::Reset() {
     if (platform::Animator* look = spinAnim.get()) {
         look->SetBool(Spin, false);
     }
-    SetShown(resultFx, false);
+    ScreenLayout::Show(resultFx, false);
 }
 
 void PanelSpin::SetButton(bool isOn) {
@@ -420,7 +415,7 @@ void PanelSpin::FxSparkOff() {
 void PanelSpin::ClickInfo() {
     Play("common_btn_option");
     _isInfoOn = !_isInfoOn;
-    SetShown(objRewardInfo, _isInfoOn);
+    ScreenLayout::Show(objRewardInfo, _isInfoOn);
 }
 
 void PanelSpin::RefreshLeftTime() {

@@ -15,6 +15,7 @@
 #include "title_lobby/lobby/LobbyController.h"
 #include "title_lobby/lobby/hud/LobbyMain_ResourceInfo.h"
 #include "title_lobby/lobby/safe/PopupStrongBox.h"
+#include "title_lobby/ui/ScreenLayout.h"
 
 namespace {
 
@@ -29,12 +30,6 @@ constexpr int32_t kPrizeBullets[] = {30, 50, 100};
 
 void Play(std::string_view effect) {
     SoundManager::Instance()->PlayEffect(effect);
-}
-
-void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (platform::GameObject* live = object.get()) {
-        live->SetActive(shown);
-    }
 }
 
 std::string Term(const char* term) {
@@ -139,10 +134,10 @@ void CtrStrongBox::ShowPrize(bool locked) {
     if (platform::Image* lock = imageIocnLock.get()) {
         lock->gameObject().SetActive(locked);
     }
-    SetShown(panelItemLock, locked);
-    SetShown(panelItemEmpty, !locked);
-    SetShown(buttonOpen, locked);
-    SetShown(buttonPassword, locked);
+    ScreenLayout::Show(panelItemLock, locked);
+    ScreenLayout::Show(panelItemEmpty, !locked);
+    ScreenLayout::Show(buttonOpen, locked);
+    ScreenLayout::Show(buttonPassword, locked);
 }
 
 void CtrStrongBox::OnDisable() {
@@ -165,7 +160,7 @@ void CtrStrongBox::ItemSetting(const std::string& name, const std::string& daday
 
 void CtrStrongBox::ShowSuccessEffects(bool shown) {
     for (const auto* fx : {&fxSuccessFront, &fxSuccessBack, &fxSiccessChaBack}) {
-        SetShown(*fx, shown);
+        ScreenLayout::Show(*fx, shown);
     }
 }
 
@@ -208,8 +203,8 @@ void CtrStrongBox::OpenSuccessStrongBox() {
     if (platform::Text* minutes = textItemDadayCout.get()) {
         minutes->gameObject().SetActive(false);
     }
-    SetShown(buttonOpen, false);
-    SetShown(buttonPassword, false);
+    ScreenLayout::Show(buttonOpen, false);
+    ScreenLayout::Show(buttonPassword, false);
     ShowSuccessEffects(true);
     SetFrames(1);
     if (platform::Image* lock = imageIocnLock.get()) {
