@@ -8,6 +8,7 @@
 #include "camp/manage/CtrCampManages.h"
 #include "camp/manage/CtrCampTopbar.h"
 #include "camp/manage/ResourceOverviewLayout.h"
+#include "camp/survivors/SurvivorsLayout.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TemplateRegistry.h"
 #include "platform/ui/Image.h"
@@ -113,6 +114,7 @@ void BuildTabs(platform::GameObject& root, camp::CtrCampManages& panel) {
 void CampManageLayout::Register(platform::TemplateRegistry& templates) {
     templates.Register(std::string(camp::CtrCampManages::kTemplate), &BuildPanel);
     ResourceOverviewLayout::Register(templates);
+    camp::SurvivorsLayout::Register(templates);
 }
 
 void CampManageLayout::BuildPanel(platform::GameObject& root) {
@@ -123,6 +125,7 @@ void CampManageLayout::BuildPanel(platform::GameObject& root) {
     CampManageResource& resources = ResourceOverviewLayout::BuildResourcesView(root);
     ResourceOverviewLayout::BuildSummary(*panel.panels[0], resources);
     camp::BuildingsLayout::BuildCampRows(*panel.panels[0]);
+    camp::SurvivorsLayout::BuildTab(*panel.panels[1], panel, *panel._CtrCampTopbar);
     // Made hidden: its first showing puts it in its first state.
     root.SetActive(false);
 }

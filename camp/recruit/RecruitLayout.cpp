@@ -78,10 +78,11 @@ void BuildConfirmation(platform::GameObject& root, PanelSearch_PlayerInfo& popup
             &PanelSearch_PlayerInfo::ClickClosePopup);
 }
 
-PanelSearch_PlayerInfo& BuildPopup(platform::GameObject& parent, PanelSearch& panel) {
+}  // namespace
+
+camp::PanelSearch_PlayerInfo& RecruitLayout::BuildPlayerInfo(platform::GameObject& parent) {
     platform::GameObject& root = Hidden(L::Group("PanelSearch_PlayerInfo", parent, {1200.f, 800.f}));
     PanelSearch_PlayerInfo& popup = root.AddComponent<PanelSearch_PlayerInfo>();
-    popup.panelSearch = panel;
     platform::GameObject& card = L::Group("CtrPlayerCard", root, {260.f, 360.f}, {-420.f, 100.f});
     CampWidgetTemplates::BuildPlayerCard(card);
     popup.ctrPlayerCard = card.GetComponent<::CtrPlayerCard>();
@@ -119,8 +120,6 @@ PanelSearch_PlayerInfo& BuildPopup(platform::GameObject& parent, PanelSearch& pa
     BuildConfirmation(root, popup);
     return popup;
 }
-
-}  // namespace
 
 void RecruitLayout::Register(platform::TemplateRegistry& templates) {
     templates.Register(std::string(::PanelSearch::kTemplate), &BuildPanel);
@@ -161,5 +160,7 @@ void RecruitLayout::BuildPanel(platform::GameObject& root) {
     for (int index = 0; index < RecruitRules::kSlotCount; ++index) {
         BuildSlot(slots, index, panel);
     }
-    panel.panelDetailInfo = BuildPopup(root, panel);
+    PanelSearch_PlayerInfo& popup = BuildPlayerInfo(root);
+    popup.panelSearch = panel;
+    panel.panelDetailInfo = popup;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace camp {
+class PanelSearch_PlayerInfo;
+}  // namespace camp
+
 namespace platform {
 class GameObject;
 class TemplateRegistry;
@@ -14,4 +18,6 @@ public:
     // Replaces the lobby's stand-in of the panel.
     static void Register(platform::TemplateRegistry& templates);
     static void BuildPanel(platform::GameObject& root);
+    // The stats popup, built hidden under the parent; the search panel links it to itself.
+    static camp::PanelSearch_PlayerInfo& BuildPlayerInfo(platform::GameObject& parent);
 };

@@ -418,7 +418,7 @@ TEST_F(LobbySmallPopupsTest, AnExilePaysBackTheCurvesAndTheBadgesAndLogsIt) {
     }
 }
 
-TEST_F(LobbySmallPopupsTest, AnExileThatLeavesASurvivorAwayFieldedFieldsOneAtHome) {
+TEST_F(LobbySmallPopupsTest, AnExileOfTheLeaderThatLeavesOneAwayOrInfectedFieldedFieldsOneAtHome) {
     struct Case {
         const char* name;
         std::vector<int> dispatch, serum;  // of the three survivors
@@ -430,6 +430,8 @@ TEST_F(LobbySmallPopupsTest, AnExileThatLeavesASurvivorAwayFieldedFieldsOneAtHom
         {"away and infected pass", {1, 0, 0}, {0, 0, 1}, 1, 1, 0},
         {"none at home keeps the fielding", {1, 0, 1}, {0, 0, 0}, 1, 1, 0},
         {"at home stays", {0, 0, 0}, {0, 0, 0}, 2, 1, 1},
+        {"the one before is infected", {0, 0, 0}, {1, 0, 0}, 1, 1, 1},
+        {"another's exile keeps an infected leader", {0, 0, 0}, {0, 0, 1}, 2, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

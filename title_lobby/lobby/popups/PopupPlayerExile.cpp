@@ -74,8 +74,11 @@ void PopupPlayerExile::ClickExile() {
         platform::Object::Destroy(gameObject());
         return;
     }
+    const bool leaderExiled = world.indexPlayer == indexPlayer;
     world.RemovePlayerInfo(indexPlayer);
-    FieldOneAtHome();
+    if (leaderExiled) {
+        FieldOneAtHome();
+    }
     world.groupInfo.AddCountExilePlayer();
     if (CampMgr_SurvivorMgr* survivors = CampMgr_SurvivorMgr::Instance()) {
         survivors->UpdatePlayerInfo();
@@ -104,7 +107,8 @@ void PopupPlayerExile::ClickClose() {
 
 void PopupPlayerExile::FieldOneAtHome() {
     World& world = *World::Instance();
-    if (world.currentPlayerInfo == nullptr || world.currentPlayerInfo->stateDispatch == 0) {
+    const PlayerInfo* fielded = world.currentPlayerInfo.get();
+    if (fielded == nullptr || (fielded->stateDispatch == 0 && fielded->stateSerum == 0)) {
         return;
     }
     const auto& list = world.listPlayer;

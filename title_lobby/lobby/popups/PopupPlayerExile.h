@@ -39,6 +39,7 @@ protected:
     void Start() override;
 
 private:
-    // A survivor on dispatch left fielded by the removal gives way to the first one at home and healthy.
+    // After the leader's exile, a survivor away or infected left fielded by the removal gives way to the
+    // first one at home and healthy (none: the fielding stays).
     static void FieldOneAtHome();
 };
