@@ -1,6 +1,7 @@
 #include "camp/survivors/CampMgr_SurvivorDetail_Player.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "camp/rules/SurvivorActions.h"
@@ -144,16 +145,16 @@ void CampMgr_SurvivorDetail_Player::HealBySerum() {
     if (CampMgr_SurvivorMgr* hub = survivorMgr.get()) {
         hub->UpdateSurvivorCount();
     }
-    AfterCure();
+    AfterCure(indexPlayer);
 }
 
-void CampMgr_SurvivorDetail_Player::AfterCure() {
+void CampMgr_SurvivorDetail_Player::AfterCure(int32_t cured) {
     World& world = *World::Instance();
     if (PlayerInfo* survivor = SurvivorActions::At(world, indexPlayer)) {
         SetPlayerData(*survivor);
     }
     if (CampMgr_SurvivorMgr* hub = survivorMgr.get(); hub != nullptr && hub->slotMgr.alive()) {
-        hub->slotMgr->UpdatePlayerInfo(indexPlayer);
+        hub->slotMgr->UpdatePlayerInfo(cured);
     }
     GameManager::Instance()->BottomToast(Term(SurvivorActions::kCuredTerm));
 }
@@ -162,7 +163,12 @@ platform::Task<void> CampMgr_SurvivorDetail_Player::ShowAdRewardAsync() {
     healing_ = true;
     const platform::CancellationToken destroyed = destroyCancellationToken();
     const platform::Ref<CampMgr_SurvivorDetail_Player> self(this);
-    const int32_t index = indexPlayer;
+    // The survivor itself, not its place: an exile meanwhile may move it in the list.
+    World& world = *World::Instance();
+    PlayerInfo* shown = SurvivorActions::At(world, indexPlayer);
+    const std::weak_ptr<PlayerInfo> patient = shown != nullptr
+                                                  ? world.listPlayer[static_cast<std::size_t>(indexPlayer)]
+                                                  : std::shared_ptr<PlayerInfo>{};
     bool earned = false;
     if (ADManager* ads = ADManager::Instance()) {
         try {
@@ -180,9 +186,13 @@ platform::Task<void> CampMgr_SurvivorDetail_Player::ShowAdRewardAsync() {
     if (!earned) {
         co_return;
     }
+    const std::shared_ptr<PlayerInfo> survivor = patient.lock();
+    if (!survivor) {
+        co_return;
+    }
     SoundManager::Instance()->PlayEffect("survivor_sfx_cure");
-    if (SurvivorActions::Cure(*World::Instance(), index, false)) {
-        AfterCure();
+    if (SurvivorActions::Cure(world, survivor->index, false)) {
+        AfterCure(survivor->index);
     }
 }
 

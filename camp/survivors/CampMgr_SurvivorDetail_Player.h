@@ -57,8 +57,8 @@ public:
 
 private:
     void HealBySerum();
-    // The card, the grid slot and the toast after a cure.
-    void AfterCure();
+    // The card, the grid slot of the survivor cured and the toast after a cure.
+    void AfterCure(int32_t cured);
     void ShowLeader(bool leader);
 
     bool healing_ = false;

@@ -267,6 +267,33 @@ TEST_F(SurvivorTabTest, AnAdvertHealNeedsTheNetworkCuresOnlyWhenEarnedAndActsOnc
     EXPECT_EQ(Saved().listPlayer->at(1).stateSerum, 0);
 }
 
+TEST_F(SurvivorTabTest, AnAdvertHealCuresTheSurvivorItStartedForAfterAnExileMovesItInTheList) {
+    Own(3, 3);
+    world().CountSerum(0);
+    OpenTab();
+    grid().CheckItem(2);
+    const std::shared_ptr<PlayerInfo> patient = world().listPlayer[2];
+    figure().ClickHeal();
+    ASSERT_EQ(ads->shows, 1);
+    world().RemovePlayerInfo(0);
+    Answer(true);
+    EXPECT_EQ(patient->stateSerum, 0);
+    EXPECT_EQ(world().listPlayer[0]->stateSerum, 1);
+}
+
+TEST_F(SurvivorTabTest, MoreInfoOpensTheStatsPopupOnTheSurvivorWithoutAPrice) {
+    OpenTab();
+    grid().CheckItem(1);
+    camp::CtrPlayerDetail_Info& stats = *hub().playerDetail->playerDetailInfo->ctrDetailInfo;
+    SoundsSince();
+    stats.ClickMoreInfo();
+    EXPECT_EQ(SoundsSince(), std::vector<std::string>{"common_btn_in"});
+    camp::PanelSearch_PlayerInfo& popup = *stats.panelDetailInfo;
+    EXPECT_TRUE(popup.gameObject().activeSelf());
+    EXPECT_EQ(popup.playerInfo.index, 1);
+    EXPECT_FALSE(popup.text_Cost->gameObject().activeSelf());
+}
+
 TEST_F(SurvivorTabTest, AnAdvertThatEndsAfterTheCardIsGoneChangesNothing) {
     Own(2, 2);
     world().CountSerum(0);
