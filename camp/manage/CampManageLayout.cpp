@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "camp/book/BookLayout.h"
 #include "camp/buildings/BuildingsLayout.h"
 #include "camp/manage/CampManageResource.h"
 #include "camp/manage/CtrCampManages.h"
@@ -113,6 +114,7 @@ void BuildTabs(platform::GameObject& root, camp::CtrCampManages& panel) {
 void CampManageLayout::Register(platform::TemplateRegistry& templates) {
     templates.Register(std::string(camp::CtrCampManages::kTemplate), &BuildPanel);
     ResourceOverviewLayout::Register(templates);
+    camp::BookLayout::Register(templates);
 }
 
 void CampManageLayout::BuildPanel(platform::GameObject& root) {
@@ -123,6 +125,7 @@ void CampManageLayout::BuildPanel(platform::GameObject& root) {
     CampManageResource& resources = ResourceOverviewLayout::BuildResourcesView(root);
     ResourceOverviewLayout::BuildSummary(*panel.panels[0], resources);
     camp::BuildingsLayout::BuildCampRows(*panel.panels[0]);
+    camp::BookLayout::BuildTab(*panel.panels[2]);
     // Made hidden: its first showing puts it in its first state.
     root.SetActive(false);
 }
