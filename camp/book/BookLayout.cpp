@@ -8,6 +8,7 @@
 #include "camp/book/PanelPlayerBookInfo.h"
 #include "camp/rules/BookRules.h"
 #include "camp/widgets/CampWidgetTemplates.h"
+#include "camp/widgets/SurvivorSheetLayout.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TemplateRegistry.h"
 #include "platform/ui/CanvasGroup.h"
@@ -88,37 +89,12 @@ void BuildMilestone(platform::GameObject& view) {
     bar.objReward_Deactive = L::Image("objReward_Deactive", root, {200.f, 80.f}, {640.f, 0.f}).gameObject();
 }
 
-platform::Text& StatLine(const char* name, platform::GameObject& root, int line, const char* caption) {
-    const float y = 250.f - 50.f * static_cast<float>(line);
-    L::LocalizedText(std::string(name) + "_caption", root, {200.f, 40.f}, {-250.f, y}, caption);
-    return L::Text(name, root, {400.f, 40.f}, {100.f, y});
-}
-
 void BuildSheet(platform::GameObject& view, CtrBookList& list) {
     platform::GameObject& root = Hidden(L::Group("PanelBook_PlayerInfo", view, {1200.f, 800.f}));
     PanelBook_PlayerInfo& sheet = root.AddComponent<PanelBook_PlayerInfo>();
     list.ctrPlayerInfo = sheet;
-    platform::GameObject& card = L::Group("CtrPlayerCard", root, {260.f, 360.f}, {-420.f, 100.f});
-    CampWidgetTemplates::BuildPlayerCard(card);
-    sheet.ctrPlayerCard = *card.GetComponent<::CtrPlayerCard>();
-    sheet.text_velkrastDamage = StatLine("text_velkrastDamage", root, 0, "헤드샷 데미지");
-    sheet.text_penetrationRate = StatLine("text_penetrationRate", root, 1, "관통력");
-    sheet.text_attackDelay = StatLine("text_attackDelay", root, 2, "공격 속도");
-    sheet.text_burstNum = StatLine("text_burstNum", root, 3, "연사");
-    sheet.text_magazine = StatLine("text_magazine", root, 4, "탄창");
-    sheet.text_reload = StatLine("text_reload", root, 5, "재장전");
-    sheet.text_moveSpeed = StatLine("text_moveSpeed", root, 6, "이동 속도");
-    sheet.text_Damage = StatLine("text_Damage", root, 7, "공격력");
-    sheet.text_moaClick = L::Text("text_moaClick", root, {400.f, 40.f}, {100.f, -150.f});
-    sheet.text_Display_moa =
-        L::LocalizedText("text_Display_moa", root, {200.f, 40.f}, {-250.f, -150.f}, "반동");
-    for (int k = 0; k < BookLayout::kSkillRows; ++k) {
-        const float y = -210.f - 60.f * static_cast<float>(k);
-        platform::GameObject& row =
-            Hidden(L::Group("skillRow" + std::to_string(k), root, {900.f, 56.f}, {0.f, y}));
-        sheet.text_SkillTargets.emplace_back(L::Text("text_SkillTarget", row, {200.f, 40.f}, {-350.f, 0.f}));
-        sheet.text_Skills.emplace_back(L::LocalizedText("text_Skill", row, {650.f, 40.f}, {100.f, 0.f}, ""));
-    }
+    SurvivorSheetLayout::Build(root, sheet, BookLayout::kSkillRows);
+    sheet.text_Damage = SurvivorSheetLayout::StatLine("text_Damage", root, -1, "공격력");
     L::Bind(L::Button("buttonClose", root, {80.f, 80.f}, {560.f, 360.f}), sheet,
             &PanelBook_PlayerInfo::ClickClose);
 }

@@ -6,7 +6,6 @@
 
 #include "camp/manage/PanelText.h"
 #include "camp/rules/SkillPercentage.h"
-#include "camp/rules/SkillRowText.h"
 #include "camp/rules/StatRows.h"
 #include "game_state/records/PlayerInfo.h"
 #include "game_state/screens/IMgrPopupObject.h"
@@ -79,28 +78,11 @@ void PanelBook_PlayerInfo::WriteStats(int32_t weaponID, int32_t weaponType) {
 }
 
 void PanelBook_PlayerInfo::WriteSkills() {
-    for (const platform::Ref<platform::LocalizedText>& skill : text_Skills) {
-        if (platform::LocalizedText* live = skill.get(); live != nullptr && live->gameObject().parent()) {
-            live->gameObject().parent()->SetActive(false);
-        }
-    }
-    std::size_t row = 0;
-    for (const PlayerSkillInfo& skill : listSkills) {
-        if (skill.unlockLevel != -1) {
-            continue;
-        }
-        if (row >= text_Skills.size()) {
-            break;
-        }
-        platform::LocalizedText* desc = text_Skills[row].get();
-        platform::Text* target = row < text_SkillTargets.size() ? text_SkillTargets[row].get() : nullptr;
-        if (desc != nullptr && desc->gameObject().parent() != nullptr) {
-            desc->gameObject().parent()->SetActive(true);
-        }
+    WriteInnateSkills(listSkills, [this](const PlayerSkillInfo& skill, platform::Text* target,
+                                         platform::LocalizedText* desc) {
         SetSkillItem(skill.skillID, skill.targetType, target, desc, skill.value_01, skill.value_02,
                      skill.value_03);
-        ++row;
-    }
+    });
 }
 
 void PanelBook_PlayerInfo::CheckPercentage(int32_t _skillid) {
@@ -116,18 +98,12 @@ void PanelBook_PlayerInfo::SetSkillItem(int32_t skillID, int32_t targetType, pla
                                         float value03) {
     _skillID = skillID;
     CheckPercentage(skillID);
-    const SkillRowText row = SkillRowText::Build(skillID, targetType, {value01, value02, value03},
-                                                 {_bPercentage01, _bPercentage02, _bPercentage03},
-                                                 platform::Localization::Current());
-    _value01 = row.values[0];
-    _value02 = row.values[1];
-    _value03 = row.values[2];
-    if (textTarget != nullptr) {
-        textTarget->gameObject().SetActive(false);
-    }
-    if (textDesc != nullptr) {
-        row.ApplyTo(*textDesc);
-    }
+    const std::array<float, 3> shown =
+        FillSkillRow(skillID, targetType, textTarget, textDesc, {value01, value02, value03},
+                     {_bPercentage01, _bPercentage02, _bPercentage03});
+    _value01 = shown[0];
+    _value02 = shown[1];
+    _value03 = shown[2];
 }
 
 void PanelBook_PlayerInfo::ClickClose() {

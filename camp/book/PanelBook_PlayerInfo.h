@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "camp/widgets/CtrPlayerCard.h"
+#include "camp/widgets/SurvivorSheetParts.h"
 #include "game_state/records/PlayerSkillInfo.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Ref.h"
@@ -15,22 +15,9 @@ namespace camp {
 // The book's survivor sheet: a survivor by table id alone, held or not. It shows the card, the stat ranges
 // of the survivor's unpromoted weapon row and its innate skills with their unpromoted values; it reads
 // only tables. The back key closes it.
-class PanelBook_PlayerInfo : public platform::Behaviour {
+class PanelBook_PlayerInfo : public platform::Behaviour, public SurvivorSheetParts {
 public:
-    platform::Ref<platform::Text> text_velkrastDamage;
-    platform::Ref<platform::Text> text_penetrationRate;
-    platform::Ref<platform::Text> text_attackDelay;
-    platform::Ref<platform::Text> text_burstNum;
-    platform::Ref<platform::Text> text_magazine;
-    platform::Ref<platform::Text> text_reload;
-    platform::Ref<platform::Text> text_moveSpeed;
-    platform::Ref<platform::Text> text_moaClick;
     platform::Ref<platform::Text> text_Damage;
-    platform::Ref<platform::LocalizedText> text_Display_moa;
-    // One pair per skill row; each row is the parent of its description.
-    std::vector<platform::Ref<platform::Text>> text_SkillTargets;
-    std::vector<platform::Ref<platform::LocalizedText>> text_Skills;
-    platform::Ref<CtrPlayerCard> ctrPlayerCard;
     std::vector<PlayerSkillInfo> listSkills;
     int32_t playerID = -1;
     int32_t _skillID = 0;
