@@ -120,6 +120,9 @@ protected:
         return found;
     }
     bool Badge() { return MgrNewItems::Instance()->objBottom_BookList->activeSelf(); }
+    // A page row with an empty place, kept as long as the entry that shows it.
+    playerbook_tableRow edited_ = Row(2);
+
     void Minutes(double minutes) { driver().clock().Advance(static_cast<int64_t>(minutes * kNsPerMinute)); }
 };
 
@@ -154,12 +157,11 @@ TEST_F(BookTabTest, APageFillsItsCardsAndCountsAndACompletePageIsSavedClaimableO
 TEST_F(BookTabTest, AnEmptyPlaceIsHiddenAndLeftOutOfTheCount) {
     Open();
     PanelBook_Item& item = Page(2);
-    playerbook_tableRow row = Row(2);
-    row._player_id_1 = BookRules::kNoSurvivor;
-    Own(row._player_id_0);
-    Own(row._player_id_2);
-    Own(row._player_id_3);
-    item.SetData(row);
+    edited_._player_id_1 = BookRules::kNoSurvivor;
+    Own(edited_._player_id_0);
+    Own(edited_._player_id_2);
+    Own(edited_._player_id_3);
+    item.SetData(edited_);
     EXPECT_FALSE(item.ctrPlayerCards[1]->gameObject().activeSelf());
     EXPECT_EQ(item.textTotalCount->text(), "3");
     EXPECT_EQ(item.state, State::enable);
