@@ -17,6 +17,7 @@
 #include "game_state/util/StoredDate.h"
 #include "platform/time/Time.h"
 #include "platform/ui/CanvasGroup.h"
+#include "tables/character.h"
 #include "tables/playerbook_table.h"
 #include "tests/support/CampFixture.h"
 #include "title_lobby/lobby/MgrNewItems.h"
@@ -137,6 +138,8 @@ TEST_F(BookTabTest, APageFillsItsCardsAndCountsAndACompletePageIsSavedClaimableO
     EXPECT_TRUE(full.objReward_Active->activeSelf());
     EXPECT_FALSE(full.objReward_Wait->activeSelf());
     EXPECT_FALSE(full.objReward_Deactive->activeSelf());
+    EXPECT_EQ(full.ctrPlayerCards[0]->textPlayerName->text(),
+              PlayerInfo::CharacterRow(Row(0)._player_id_0)->_name);
     EXPECT_EQ(full.textRewardCount->text(), "30");
     EXPECT_EQ(full.textRewardCount_Deactive->text(), "30");
 
