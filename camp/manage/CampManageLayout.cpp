@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "camp/book/BookLayout.h"
 #include "camp/buildings/BuildingsLayout.h"
 #include "camp/manage/CampManageResource.h"
 #include "camp/manage/CtrCampManages.h"
@@ -115,6 +116,7 @@ void CampManageLayout::Register(platform::TemplateRegistry& templates) {
     templates.Register(std::string(camp::CtrCampManages::kTemplate), &BuildPanel);
     ResourceOverviewLayout::Register(templates);
     camp::SurvivorsLayout::Register(templates);
+    camp::BookLayout::Register(templates);
 }
 
 void CampManageLayout::BuildPanel(platform::GameObject& root) {
@@ -126,6 +128,7 @@ void CampManageLayout::BuildPanel(platform::GameObject& root) {
     ResourceOverviewLayout::BuildSummary(*panel.panels[0], resources);
     camp::BuildingsLayout::BuildCampRows(*panel.panels[0]);
     camp::SurvivorsLayout::BuildTab(*panel.panels[1], panel, *panel._CtrCampTopbar);
+    camp::BookLayout::BuildTab(*panel.panels[2]);
     // Made hidden: its first showing puts it in its first state.
     root.SetActive(false);
 }

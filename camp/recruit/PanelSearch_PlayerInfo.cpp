@@ -8,7 +8,6 @@
 #include "camp/recruit/PanelSearch.h"
 #include "camp/recruit/RecruitView.h"
 #include "camp/rules/SkillPercentage.h"
-#include "camp/rules/SkillRowText.h"
 #include "camp/rules/StatRows.h"
 #include "game_state/loading/GameManager.h"
 #include "game_state/screens/IMgrPopupObject.h"
@@ -89,9 +88,7 @@ void PanelSearch_PlayerInfo::WriteStats() {
     }
     const std::array<StatRows::Row, StatRows::kCount> rows =
         StatRows::All(playerInfo, *weapon, row->_weapon_type);
-    const std::array<const platform::Ref<platform::Text>*, StatRows::kCount> texts = {
-        &text_velkrastDamage, &text_penetrationRate, &text_attackDelay, &text_burstNum,
-        &text_magazine,       &text_reload,          &text_moveSpeed,   &text_moaClick};
+    const auto texts = StatTexts();
     for (std::size_t i = 0; i < StatRows::kCount; ++i) {
         PanelText::Write(*texts[i], rows[i].Text());
     }
@@ -101,29 +98,11 @@ void PanelSearch_PlayerInfo::WriteStats() {
 }
 
 void PanelSearch_PlayerInfo::WriteSkills() {
-    for (const platform::Ref<platform::LocalizedText>& skill : text_Skills) {
-        if (platform::LocalizedText* live = skill.get();
-            live != nullptr && live->gameObject().parent() != nullptr) {
-            live->gameObject().parent()->SetActive(false);
-        }
-    }
-    std::size_t row = 0;
-    for (const PlayerSkillInfo& skill : playerInfo.listSkills) {
-        if (skill.unlockLevel != -1) {
-            continue;
-        }
-        if (row >= text_Skills.size()) {
-            break;
-        }
-        platform::LocalizedText* desc = text_Skills[row].get();
-        platform::Text* target = row < text_SkillTargets.size() ? text_SkillTargets[row].get() : nullptr;
-        if (desc != nullptr && desc->gameObject().parent() != nullptr) {
-            desc->gameObject().parent()->SetActive(true);
-        }
+    WriteInnateSkills(playerInfo.listSkills, [this](const PlayerSkillInfo& skill, platform::Text* target,
+                                                    platform::LocalizedText* desc) {
         SetSkillItem(skill.skillID, skill.targetType, target, desc, skill.value_01, skill.value_02,
                      skill.value_03);
-        ++row;
-    }
+    });
 }
 
 void PanelSearch_PlayerInfo::CheckPercentage(int32_t id) {
@@ -139,18 +118,11 @@ void PanelSearch_PlayerInfo::SetSkillItem(int32_t id, int32_t targetType, platfo
                                           float third) {
     skillID = id;
     CheckPercentage(id);
-    const SkillRowText row =
-        SkillRowText::Build(id, targetType, {first, second, third},
-                            {bPercentage01, bPercentage02, bPercentage03}, platform::Localization::Current());
-    value01 = row.values[0];
-    value02 = row.values[1];
-    value03 = row.values[2];
-    if (target != nullptr) {
-        target->gameObject().SetActive(false);
-    }
-    if (desc != nullptr) {
-        row.ApplyTo(*desc);
-    }
+    const std::array<float, 3> shown = FillSkillRow(id, targetType, target, desc, {first, second, third},
+                                                    {bPercentage01, bPercentage02, bPercentage03});
+    value01 = shown[0];
+    value02 = shown[1];
+    value03 = shown[2];
 }
 
 bool PanelSearch_PlayerInfo::CanPay(bool warn) {

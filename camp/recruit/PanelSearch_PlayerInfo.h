@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "camp/widgets/CtrPlayerCard.h"
+#include "camp/widgets/SurvivorSheetParts.h"
 #include "game_state/records/PlayerInfo.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
@@ -22,25 +23,13 @@ class PanelSearch;
 // starting skills. Opened from a search slot it shows the candidate's price and hires it; opened to view
 // an owned survivor it shows no price and cannot hire. A hire acts once per opening of the confirmation
 // and checks again that the candidate shown is still the stored one.
-class PanelSearch_PlayerInfo final : public platform::Behaviour {
+class PanelSearch_PlayerInfo final : public platform::Behaviour, public SurvivorSheetParts {
 public:
     static constexpr std::string_view kNoSlotTerm = "생존자 슬롯이 부족합니다.";
     static constexpr std::string_view kNoCapTerm = "병뚜껑이 부족합니다.";
     static constexpr std::string_view kHiredTerm = "새로운 생존자를 획득했습니다.";
 
     platform::Ref<PanelSearch> panelSearch;
-    platform::Ref<CtrPlayerCard> ctrPlayerCard;
-    platform::Ref<platform::Text> text_velkrastDamage;
-    platform::Ref<platform::Text> text_penetrationRate;
-    platform::Ref<platform::Text> text_attackDelay;
-    platform::Ref<platform::Text> text_burstNum;
-    platform::Ref<platform::Text> text_magazine;
-    platform::Ref<platform::Text> text_reload;
-    platform::Ref<platform::Text> text_moveSpeed;
-    platform::Ref<platform::Text> text_moaClick;
-    platform::Ref<platform::LocalizedText> text_Display_moa;
-    std::vector<platform::Ref<platform::LocalizedText>> text_Skills;
-    std::vector<platform::Ref<platform::Text>> text_SkillTargets;
     platform::Ref<platform::GameObject> objPanelCompare;
     platform::Ref<platform::GameObject> objCap;
     platform::Ref<platform::GameObject> objBullet;

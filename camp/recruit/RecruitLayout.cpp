@@ -8,6 +8,7 @@
 #include "camp/recruit/PanelSearch_Compare.h"
 #include "camp/recruit/PanelSearch_PlayerInfo.h"
 #include "camp/widgets/CampWidgetTemplates.h"
+#include "camp/widgets/SurvivorSheetLayout.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TemplateRegistry.h"
 #include "platform/ui/CanvasGroup.h"
@@ -61,12 +62,6 @@ void BuildSlot(platform::GameObject& parent, int index, PanelSearch& panel) {
     panel._PanelSearchSlot[static_cast<std::size_t>(index)] = slot;
 }
 
-platform::Text& StatRow(std::string name, platform::GameObject& parent, int row, std::string term) {
-    const float y = 200.f - 50.f * static_cast<float>(row);
-    L::LocalizedText("label_" + name, parent, {200.f, 40.f}, {-250.f, y}, std::move(term));
-    return L::Text(std::move(name), parent, {400.f, 40.f}, {100.f, y});
-}
-
 void BuildConfirmation(platform::GameObject& root, PanelSearch_PlayerInfo& popup) {
     platform::GameObject& confirm = Hidden(L::Group("objPopup", root, {600.f, 300.f}));
     popup.objPopup = confirm;
@@ -83,26 +78,7 @@ void BuildConfirmation(platform::GameObject& root, PanelSearch_PlayerInfo& popup
 camp::PanelSearch_PlayerInfo& RecruitLayout::BuildPlayerInfo(platform::GameObject& parent) {
     platform::GameObject& root = Hidden(L::Group("PanelSearch_PlayerInfo", parent, {1200.f, 800.f}));
     PanelSearch_PlayerInfo& popup = root.AddComponent<PanelSearch_PlayerInfo>();
-    platform::GameObject& card = L::Group("CtrPlayerCard", root, {260.f, 360.f}, {-420.f, 100.f});
-    CampWidgetTemplates::BuildPlayerCard(card);
-    popup.ctrPlayerCard = card.GetComponent<::CtrPlayerCard>();
-    popup.text_velkrastDamage = StatRow("text_velkrastDamage", root, 0, "헤드샷 데미지");
-    popup.text_penetrationRate = StatRow("text_penetrationRate", root, 1, "관통력");
-    popup.text_attackDelay = StatRow("text_attackDelay", root, 2, "공격 속도");
-    popup.text_burstNum = StatRow("text_burstNum", root, 3, "연사");
-    popup.text_magazine = StatRow("text_magazine", root, 4, "탄창");
-    popup.text_reload = StatRow("text_reload", root, 5, "재장전");
-    popup.text_moveSpeed = StatRow("text_moveSpeed", root, 6, "이동 속도");
-    popup.text_moaClick = L::Text("text_moaClick", root, {400.f, 40.f}, {100.f, -150.f});
-    popup.text_Display_moa =
-        L::LocalizedText("text_Display_moa", root, {200.f, 40.f}, {-250.f, -150.f}, "반동");
-    for (int k = 0; k < RecruitLayout::kSkillRows; ++k) {
-        const float y = -210.f - 60.f * static_cast<float>(k);
-        platform::GameObject& row =
-            Hidden(L::Group("skillRow" + std::to_string(k), root, {900.f, 56.f}, {0.f, y}));
-        popup.text_SkillTargets.emplace_back(L::Text("text_SkillTarget", row, {200.f, 40.f}, {-350.f, 0.f}));
-        popup.text_Skills.emplace_back(L::LocalizedText("text_Skill", row, {650.f, 40.f}, {100.f, 0.f}, ""));
-    }
+    SurvivorSheetLayout::Build(root, popup, RecruitLayout::kSkillRows);
     platform::GameObject& buy = L::Group("objBuy", root, {300.f, 90.f}, {400.f, -340.f});
     popup.objBuyButton = buy;
     L::Bind(L::Button("buttonBuy", buy, {300.f, 90.f}), popup, &PanelSearch_PlayerInfo::ClickBuyPlayer);

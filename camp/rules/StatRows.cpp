@@ -22,23 +22,69 @@ std::string Span(const std::string& low, const std::string& high) {
     return low + "-" + high;
 }
 
-StatRows::Row Whole(int32_t value, int32_t min, int32_t max, bool best) {
-    return {NumberText::Format(value), Span(NumberText::Format(min), NumberText::Format(max)), best};
+std::string WholeSpan(int32_t min, int32_t max) {
+    return Span(NumberText::Format(min), NumberText::Format(max));
 }
 
-StatRows::Row Fixed(float value, float min, float max, Pattern pattern, bool best) {
-    return {NumberText::Format(value, pattern),
-            Span(NumberText::Format(min, pattern), NumberText::Format(max, pattern)), best};
+std::string FixedSpan(float min, float max, Pattern pattern) {
+    return Span(NumberText::Format(min, pattern), NumberText::Format(max, pattern));
 }
 
-StatRows::Row Scaled(float value, float min, float max, float scale) {
-    return {NumberText::Format(value * scale) + "%",
-            Span(NumberText::Format(min * scale), NumberText::Format(max * scale)),
-            BestMore(value, min, max)};
+std::string ScaledSpan(float min, float max, float scale) {
+    return Span(NumberText::Format(min * scale), NumberText::Format(max * scale));
 }
 
 float F(int32_t value) {
     return static_cast<float>(value);
+}
+
+using Stat = StatRows::Stat;
+
+std::string Value(Stat stat, const PlayerInfo& p, int32_t weaponType) {
+    switch (stat) {
+        case Stat::VelkrastDamage:
+            return NumberText::Format(p.velkrastDamage * 100.f) + "%";
+        case Stat::Penetration:
+            return NumberText::Format(F(p.penetrationRate) * 0.1f) + "%";
+        case Stat::AttackSpeed:
+            return NumberText::Format(1.f / p.attackDelay, Pattern::Fixed2) + "/s";
+        case Stat::Burst:
+            return NumberText::Format(p.burstNum);
+        case Stat::Magazine:
+            return NumberText::Format(p.magazine);
+        case Stat::Reload:
+            return NumberText::Format(p.reload, Pattern::Fixed2) + "s";
+        case Stat::MoveSpeed:
+            return NumberText::Format(p.moveSpeed, Pattern::Fixed2);
+        case Stat::Moa:
+            return NumberText::Format(weaponType == StatRows::kShotgunType ? p.moaClick : p.moaPress,
+                                      Pattern::Fixed3);
+    }
+    return {};
+}
+
+bool Best(Stat stat, const PlayerInfo& p, const weaponRow& w, int32_t weaponType) {
+    switch (stat) {
+        case Stat::VelkrastDamage:
+            return BestMore(p.velkrastDamage, w._min_velkrast_dmg, w._max_velkrast_dmg);
+        case Stat::Penetration:
+            return BestMore(F(p.penetrationRate), F(w._min_penetration_rate), F(w._max_penetration_rate));
+        case Stat::AttackSpeed:
+            return BestLess(p.attackDelay, w._min_attack_delay, w._max_attack_delay);
+        case Stat::Burst:
+            return w._burst_mode == 1 && BestMore(F(p.burstNum), F(w._min_burst_num), F(w._max_burst_num));
+        case Stat::Magazine:
+            return BestMore(F(p.magazine), F(w._min_magazine), F(w._max_magazine));
+        case Stat::Reload:
+            return BestLess(p.reload, w._min_reload, w._max_reload);
+        case Stat::MoveSpeed:
+            return BestMore(p.moveSpeed, w._min_move_speed, w._max_move_speed);
+        case Stat::Moa:
+            return weaponType == StatRows::kShotgunType
+                       ? BestMore(p.moaClick, w._min_moa_click, w._max_moa_click)
+                       : BestLess(p.moaPress, w._min_moa_press, w._max_moa_press);
+    }
+    return false;
 }
 
 }  // namespace
@@ -48,47 +94,34 @@ std::string StatRows::Row::Text() const {
     return text + std::string(kRangeOpen) + range + std::string(kRangeClose);
 }
 
-StatRows::Row StatRows::Build(Stat stat, const PlayerInfo& info, const weaponRow& w, int32_t weaponType) {
+std::string StatRows::Range(Stat stat, const weaponRow& w, int32_t weaponType) {
     switch (stat) {
         case Stat::VelkrastDamage:
-            return Scaled(info.velkrastDamage, w._min_velkrast_dmg, w._max_velkrast_dmg, 100.f);
+            return ScaledSpan(w._min_velkrast_dmg, w._max_velkrast_dmg, 100.f);
         case Stat::Penetration:
-            return Scaled(F(info.penetrationRate), F(w._min_penetration_rate), F(w._max_penetration_rate),
-                          0.1f);
-        case Stat::AttackSpeed: {
+            return ScaledSpan(F(w._min_penetration_rate), F(w._max_penetration_rate), 0.1f);
+        case Stat::AttackSpeed:
             // Written as shots per second, so the slow end of the delays comes first.
-            const float delay = info.attackDelay;
-            return {NumberText::Format(1.f / delay, Pattern::Fixed2) + "/s",
-                    Span(NumberText::Format(1.f / w._max_attack_delay, Pattern::Fixed2),
-                         NumberText::Format(1.f / w._min_attack_delay, Pattern::Fixed2)),
-                    BestLess(delay, w._min_attack_delay, w._max_attack_delay)};
-        }
+            return Span(NumberText::Format(1.f / w._max_attack_delay, Pattern::Fixed2),
+                        NumberText::Format(1.f / w._min_attack_delay, Pattern::Fixed2));
         case Stat::Burst:
-            return Whole(
-                info.burstNum, w._min_burst_num, w._max_burst_num,
-                w._burst_mode == 1 && BestMore(F(info.burstNum), F(w._min_burst_num), F(w._max_burst_num)));
+            return WholeSpan(w._min_burst_num, w._max_burst_num);
         case Stat::Magazine:
-            return Whole(info.magazine, w._min_magazine, w._max_magazine,
-                         BestMore(F(info.magazine), F(w._min_magazine), F(w._max_magazine)));
-        case Stat::Reload: {
-            Row row = Fixed(info.reload, w._min_reload, w._max_reload, Pattern::Fixed2,
-                            BestLess(info.reload, w._min_reload, w._max_reload));
-            row.value += "s";
-            row.range += "s";
-            return row;
-        }
+            return WholeSpan(w._min_magazine, w._max_magazine);
+        case Stat::Reload:
+            return FixedSpan(w._min_reload, w._max_reload, Pattern::Fixed2) + "s";
         case Stat::MoveSpeed:
-            return Fixed(info.moveSpeed, w._min_move_speed, w._max_move_speed, Pattern::Fixed2,
-                         BestMore(info.moveSpeed, w._min_move_speed, w._max_move_speed));
+            return FixedSpan(w._min_move_speed, w._max_move_speed, Pattern::Fixed2);
         case Stat::Moa:
-            if (weaponType == kShotgunType) {
-                return Fixed(info.moaClick, w._min_moa_click, w._max_moa_click, Pattern::Fixed3,
-                             BestMore(info.moaClick, w._min_moa_click, w._max_moa_click));
-            }
-            return Fixed(info.moaPress, w._min_moa_press, w._max_moa_press, Pattern::Fixed3,
-                         BestLess(info.moaPress, w._min_moa_press, w._max_moa_press));
+            return weaponType == kShotgunType
+                       ? FixedSpan(w._min_moa_click, w._max_moa_click, Pattern::Fixed3)
+                       : FixedSpan(w._min_moa_press, w._max_moa_press, Pattern::Fixed3);
     }
     return {};
+}
+
+StatRows::Row StatRows::Build(Stat stat, const PlayerInfo& info, const weaponRow& w, int32_t weaponType) {
+    return {Value(stat, info, weaponType), Range(stat, w, weaponType), Best(stat, info, w, weaponType)};
 }
 
 std::array<StatRows::Row, StatRows::kCount> StatRows::All(const PlayerInfo& info, const weaponRow& weapon,

@@ -39,6 +39,8 @@ struct StatRows {
     // The rows in the popup's order: head-hit damage, penetration, attack speed, burst, magazine,
     // reload, move speed, spread or recoil.
     static std::array<Row, kCount> All(const PlayerInfo& info, const weaponRow& weapon, int32_t weaponType);
+    // The range text of one row alone, as Build writes it: no survivor needed.
+    static std::string Range(Stat stat, const weaponRow& weapon, int32_t weaponType);
     static std::string_view MoaTerm(int32_t weaponType);
     // The ranges come from the base weapon row "Weapon_<weapon id>" at every grade; null for an unknown
     // survivor or row.

@@ -292,6 +292,8 @@ PatternShape ShapeOf(NumberText::Pattern pattern) {
             return {3, false, 1};
         case NumberText::Pattern::TwoDigits:
             return {0, false, 2};
+        case NumberText::Pattern::Whole:
+            return {0, false, 1};
     }
     return {0, false, 1};
 }

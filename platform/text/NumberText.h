@@ -31,6 +31,7 @@ public:
         Fixed2,     // "0.00": "0.50"
         Fixed3,     // "0.000": "0.125"
         TwoDigits,  // "00": whole, at least two digits: "05"
+        Whole,      // "0": whole, not grouped: "1235"
     };
 
     // Fails on a fraction that is not zero and on a value outside the 32-bit range.

@@ -127,4 +127,19 @@ TEST_F(StatRowsTest, RangesComeFromTheBaseWeaponAtEveryGrade) {
     EXPECT_EQ(StatRows::BaseWeapon(info), nullptr);
 }
 
+TEST_F(StatRowsTest, ARangeAloneReadsAsTheRowsRangeAndNeedsNoSurvivor) {
+    weapon._min_attack_delay = 0.25f;
+    weapon._max_attack_delay = 0.5f;
+    weapon._min_reload = 1.5f;
+    weapon._max_reload = 2.f;
+    EXPECT_EQ(StatRows::Range(Stat::AttackSpeed, weapon, 0), "2.00-4.00");
+    EXPECT_EQ(StatRows::Range(Stat::Reload, weapon, 0), "1.50-2.00s");
+    EXPECT_EQ(StatRows::Range(Stat::Moa, weapon, 1), "0.250-1.500");
+    EXPECT_EQ(StatRows::Range(Stat::Moa, weapon, 2), "1.000-2.250");
+    PlayerInfo info;
+    info.attackDelay = 0.3f;
+    EXPECT_EQ(StatRows::Build(Stat::AttackSpeed, info, weapon, 0).range,
+              StatRows::Range(Stat::AttackSpeed, weapon, 0));
+}
+
 }  // namespace

@@ -193,6 +193,8 @@ TEST(NumberText, FixedPatternsRoundHalfAwayFromZeroOnTheSignificantDigits) {
         {59.5f, P::TwoDigits, "60"},
         {123.f, P::TwoDigits, "123"},
         {-5.f, P::TwoDigits, "-05"},
+        {1234.5f, P::Whole, "1235"},
+        {35.000004f, P::Whole, "35"},
         {std::numeric_limits<float>::quiet_NaN(), P::N0, "NaN"},
     };
     for (const Case& c : cases) {
