@@ -53,7 +53,6 @@ void BuildChoiceRow(GameObject& root) {
 void BuildCoinPopup(GameObject& canvas, PanelArcadeLobby_PlayInfo& play) {
     GameObject& popup = Hidden(L::Group("objPopupMoreCoin", canvas, {700.f, 420.f}));
     L::Image("bg", popup, {700.f, 420.f});
-    L::LocalizedText("textInfo", popup, {600.f, 120.f}, {0.f, 80.f}, "ARCADE_TICKET_REFILL");
     L::Bind(L::Button("btnBuyCoin", popup, {260.f, 90.f}, {-150.f, -120.f}), play,
             &PanelArcadeLobby_PlayInfo::ClickBuyCoin);
     L::Bind(L::Button("btnClose", popup, {260.f, 90.f}, {150.f, -120.f}), play,
