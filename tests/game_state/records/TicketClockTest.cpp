@@ -44,6 +44,8 @@ TEST_F(TicketClockTest, WholeHoursRefillUpToFiveAndMoveTheStartByTheHoursGranted
         {3, 2.0, 5, std::nullopt},   // reaching the cap
         {3, 2.17, 5, std::nullopt},  // past the cap: the rest of the time is dropped
         {0, 30.0, 5, std::nullopt},
+        {2, 2.5, 4, 0.5},                   // two hours granted, half an hour to the next
+        {4, 70.0 / 60.0, 5, std::nullopt},  // the last one, with ten minutes to spare
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " tickets, " << c.hoursAgo << " h ago");
