@@ -174,7 +174,7 @@ void MgrNewItems::Check_ArcadePlayInfo() {
     }
     platform::Preferences& prefs = platform::Engine::Current().preferences();
     const std::string stored = prefs.GetString(TicketClock::kKey, TicketClock::kNull);
-    const TicketClock::Refill refill = TicketClock::Apply(arcade.countTicket, stored, platform::Time::Now());
+    const TicketClock::Refill refill = TicketClock::Refresh(arcade.countTicket, stored, platform::Time::Now());
     arcade.countTicket = refill.countTicket;
     if (refill.storedText != stored) {
         prefs.SetString(TicketClock::kKey, refill.storedText);

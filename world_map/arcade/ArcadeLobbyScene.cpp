@@ -15,16 +15,13 @@
 #include "platform/ui/Text.h"
 #include "title_lobby/lobby/MgrPopupObject.h"
 #include "title_lobby/ui/ScreenLayout.h"
+#include "world_map/arcade/ArcadeLobbyPanels.h"
 #include "world_map/arcade/ArcadeScroeRankingList.h"
 #include "world_map/arcade/ArcadeWorldScoreRankingList.h"
 #include "world_map/arcade/CtrArcadeLobby.h"
 #include "world_map/arcade/CtrArcadeLobbyUI.h"
 #include "world_map/arcade/PanelArcadeLobby_Left_Rank.h"
-#include "world_map/arcade/PanelArcadeLobby_PlayInfo.h"
-#include "world_map/arcade/PanelArcadeLobby_PlayerInfo.h"
 #include "world_map/arcade/PanelArcadeLobby_Rank_ListItem.h"
-#include "world_map/arcade/PanelArcadeLobby_RewardInfo_Day.h"
-#include "world_map/arcade/PanelArcadeLobby_RewardInfo_Season.h"
 #include "world_map/arcade/PanelArcadeLobby_WeaponInfo.h"
 
 namespace {
@@ -91,7 +88,7 @@ GameObject& BuildSeasonPanel(GameObject& left) {
     return panel;
 }
 
-void BuildMainPanels(GameObject& right, CtrArcadeLobby& lobby) {
+void BuildMainPanels(GameObject& right, GameObject& canvas, CtrArcadeLobby& lobby) {
     GameObject& weapon = L::Group("PanelArcadeLobby_WeaponInfo", right, {500.f, 200.f}, {0.f, 300.f});
     PanelArcadeLobby_WeaponInfo& info = weapon.AddComponent<PanelArcadeLobby_WeaponInfo>();
     info.textWeapon = L::LocalizedText("textWeapon", weapon, {300.f, 50.f}, {80.f, 0.f}, "PISTOL");
@@ -100,14 +97,9 @@ void BuildMainPanels(GameObject& right, CtrArcadeLobby& lobby) {
         info.spriteWeapons.push_back(platform::Sprite{sprite});
     }
     lobby.weaponInfo = info;
-    GameObject& play = L::Group("PanelArcadeLobby_PlayInfo", right, {500.f, 200.f}, {0.f, -300.f});
-    lobby.playInfo(play.AddComponent<PanelArcadeLobby_PlayInfo>());
-    GameObject& player = L::Group("PanelArcadeLobby_PlayerInfo", right, {500.f, 300.f}, {0.f, 0.f});
-    lobby.playerInfo = player.AddComponent<PanelArcadeLobby_PlayerInfo>();
-    L::Group("PanelArcadeLobby_RewardInfo_Season", right, {240.f, 120.f}, {-130.f, 160.f})
-        .AddComponent<PanelArcadeLobby_RewardInfo_Season>();
-    L::Group("PanelArcadeLobby_RewardInfo_Day", right, {240.f, 120.f}, {130.f, 160.f})
-        .AddComponent<PanelArcadeLobby_RewardInfo_Day>();
+    ArcadeLobbyPanels::BuildPlayInfo(right, canvas, lobby);
+    ArcadeLobbyPanels::BuildPlayerInfo(right, canvas, lobby);
+    ArcadeLobbyPanels::BuildRewards(right, canvas);
 }
 
 GameObject& BuildSeasonList(GameObject& canvas) {
@@ -173,6 +165,7 @@ void BuildButtons(GameObject& left, GameObject& right, CtrArcadeLobbyUI& ui) {
 void ArcadeLobbyScene::Register(platform::SceneRegistry& scenes, platform::TemplateRegistry& templates) {
     SurvivorWidgetStandIns::Register(templates);
     templates.Register(std::string(kRowTemplate), &BuildRow);
+    ArcadeLobbyPanels::Register(templates);
     scenes.Register(std::string(kName), &BuildArcadeLobby);
 }
 
@@ -191,7 +184,7 @@ void ArcadeLobbyScene::BuildArcadeLobby(platform::Scene& /*scene*/) {
     ui.leftpanelRect = left;
     ui.rightpanelRect = right;
     BuildSeasonPanel(left);
-    BuildMainPanels(right, lobby);
+    BuildMainPanels(right, canvas, lobby);
     ui.rankingList = BuildSeasonList(canvas);
     ui.worldrankingList = BuildWorldList(canvas);
     BuildButtons(left, right, ui);
