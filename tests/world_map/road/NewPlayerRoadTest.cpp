@@ -14,6 +14,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/text/Json.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/PointerInput.h"
 #include "tests/support/ScreenDriver.h"
 #include "title_lobby/intro/GunSelectScene.h"
@@ -42,7 +43,7 @@ bool HandShown() {
     return hand != nullptr && hand->IsShown();
 }
 
-// The real screens of the road from the title to the lobby under the screen driver: the title, the
+// The real screens of the road from the title to the first sortie under the screen driver: the title, the
 // intro with its pages' clips, the first-weapon screen, the camp's and world map's templates and the
 // lobby, with the battle's scenes and the tutorial's links wrapped round them.
 class NewPlayerRoad {
@@ -79,6 +80,25 @@ public:
             1'200));
     }
 
+    // The first sortie by taps on the hand alone: each time it shows, a tap on it, until the search battle
+    // loads. The steps' indices the hand showed, in order.
+    std::vector<int> TapTheHandToTheFirstSortie() {
+        std::vector<int> steps;
+        for (int taps = 0; taps < 12 && SceneName() != BattleScenes::kSearchScene; ++taps) {
+            if (!driver.RunUntil(HandShown, 600)) {
+                break;
+            }
+            steps.push_back(MgrTutorial::Instance()->indexTutorial);
+            TutotialHand* hand = platform::Object::FindFirstObjectByType<TutotialHand>();
+            platform::Button* button = hand->gameObject().GetComponent<platform::Button>();
+            driver.Note("tap the hand at step " + std::to_string(steps.back()) +
+                        (button != nullptr && button->Press() ? "" : " (no effect)"));
+            driver.RunUntil([] { return !HandShown() || SceneName() == BattleScenes::kSearchScene; }, 120);
+        }
+        driver.RunUntilScene(BattleScenes::kSearchScene, 600);
+        return steps;
+    }
+
     ScreenDriver driver;
 };
 
@@ -99,8 +119,9 @@ DeviceSave ReadDeviceSave() {
 // A fresh device, once offline (the scripted account gives no token) and once signed in against the
 // fake server: the title opens the intro, taps carry it to the first weapon, the pick reaches the lobby,
 // whose first tutorial step is done and whose hand shows; the device's save holds the one survivor and
-// the step the lobby showed, and with a token the server's copy does too.
-TEST(NewPlayerRoad, FromAFreshDeviceThroughTheTitleIntroAndPickToTheLobbysFirstHand) {
+// the step the lobby showed. Taps on the hand alone then carry the player to the first search battle,
+// each step saved on the device, and with a token the upload gives the server the same.
+TEST(NewPlayerRoad, FromAFreshDeviceThroughTheTitleIntroAndPickToTheFirstSortieByTheHandAlone) {
     for (const bool signedIn : {false, true}) {
         SCOPED_TRACE(signedIn ? "with a token" : "without a token");
         ScreenOptions options;
@@ -121,6 +142,18 @@ TEST(NewPlayerRoad, FromAFreshDeviceThroughTheTitleIntroAndPickToTheLobbysFirstH
         ASSERT_TRUE(saved.tutorial);
         EXPECT_EQ(saved.tutorial->indexTutorial, shownStep);
 
+        const std::vector<int> handSteps = road.TapTheHandToTheFirstSortie();
+        std::string log;
+        for (const std::string& line : road.driver.log()) {
+            log += line + "\n";
+        }
+        ASSERT_EQ(SceneName(), BattleScenes::kSearchScene) << log;
+        ASSERT_FALSE(handSteps.empty());
+        EXPECT_EQ(handSteps.front(), shownStep);
+        const int sortieStep = MgrTutorial::Instance()->indexTutorial;
+        EXPECT_GT(sortieStep, shownStep);
+        EXPECT_EQ(ReadDeviceSave().tutorial->indexTutorial, sortieStep);
+
         if (signedIn) {
             ASSERT_TRUE(UserGameDataStore::_IsSaveReady());
             platform::Task<UserGameDataStore::UploadOutcome> upload =
@@ -130,9 +163,9 @@ TEST(NewPlayerRoad, FromAFreshDeviceThroughTheTitleIntroAndPickToTheLobbysFirstH
             const std::optional<fake::FakeUserDataRoute::Document> kept = road.driver.userData().kept();
             ASSERT_TRUE(kept);
             const std::optional<platform::Json> document = platform::JsonParse(kept->data);
-            ASSERT_TRUE(document && document->contains("tutorialData")) << kept->data;
-            EXPECT_EQ((*document)["tutorialData"]["indexTutorial"], shownStep) << kept->data;
-            EXPECT_EQ((*document)["worldData"]["listPlayer"].size(), 1u) << kept->data;
+            ASSERT_TRUE(document && document->contains("tutorialData") && document->contains("worldData"));
+            EXPECT_EQ((*document)["tutorialData"]["indexTutorial"], sortieStep);
+            EXPECT_EQ((*document)["worldData"]["listPlayer"].size(), 1u);
         } else {
             EXPECT_FALSE(UserGameDataStore::_IsSaveReady());
         }
