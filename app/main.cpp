@@ -111,8 +111,8 @@ int RunDemo(platform::Engine& engine) {
     return 0;
 }
 
-// The title loaded with the headless player beside it, run to the quit; the exit status: 1 when the road
-// did not reach the lobby.
+// The title loaded with the headless player beside it, run to the quit; the exit status: 1 when the
+// framework did not start or the road did not reach the lobby.
 int RunTitle(platform::Engine& engine) {
     GameScenes::Register(engine);
     const platform::Ref<HeadlessPlayer> player = HeadlessPlayer::Create(&Report);
