@@ -1,4 +1,6 @@
-// campz: boots the framework and the game state on this machine's clock, plays one day and quits.
+// campz: starts through the title on this machine's clock, as a player would, and plays the road of a
+// run headless up to the first lobby (the new player's: the story intro and the first weapon on the way),
+// then saves, uploads and quits.
 //
 //   campz [--data-dir DIR] [--server URL] [--target android|ios|web|host] [--remote-assets-demo]
 //
@@ -8,7 +10,7 @@
 //             http://127.0.0.1:8710, the dev server's default); a bundle store the settings place on
 //             the shipped server moves with it, and so do the arcade and publisher hosts
 // --remote-assets-demo
-//             runs the remote-asset examples against the bundle store instead of the boot
+//             runs the remote-asset examples against the bundle store instead of the title
 // --target    what the app runs as (default: $CAMPZ_TARGET, else android): the services make that
 //             target's implementations, and the app reports its platform name
 #include <cstdio>
@@ -17,13 +19,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/FrameworkBoot.h"
-#include "app/GameBoot.h"
+#include "app/GameScenes.h"
+#include "app/HeadlessPlayer.h"
 #include "app/RemoteAssetsDemo.h"
-#include "battle/raid/RaidScene.h"
-#include "battle/result/ResultScenes.h"
-#include "battle/scenes/BattleScenes.h"
-#include "camp/CampTemplates.h"
 #include "framework/OrvaneLibSettings.h"
 #include "framework_services/FrameworkServices.h"
 #include "game_state/network/GameServerSettings.h"
@@ -31,12 +29,10 @@
 #include "platform/Log.h"
 #include "platform/device/BuildTarget.h"
 #include "platform/device/CommandLine.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/storage/PersistentFolder.h"
 #include "platform/text/Json.h"
-#include "title_lobby/mail/MailPopupTemplates.h"
-#include "title_lobby/tutorial/TutorialSceneLinks.h"
-#include "world_map/WorldMapTemplates.h"
-#include "world_map/arcade/ArcadeLobbyScene.h"
+#include "title_lobby/title/StartScene.h"
 
 namespace {
 
@@ -87,23 +83,43 @@ bool OverrideServer(platform::Engine& engine, const std::string& server) {
     return OverrideGameServers(engine, server);
 }
 
-// The framework's boot and the game's.
-platform::Task<void> GameStartAsync() {
-    platform::Task<void> framework = FrameworkBoot::RunAsync(&Report);
-    co_await framework;
-    platform::Task<void> game = GameBoot::RunAsync(&Report);
-    co_await game;
-}
-
-// The boot (or the demo), and a quit when it fails, so that the loop ends then too.
-platform::Task<void> BootAsync(bool remoteAssetsDemo) {
-    platform::Task<void> boot = remoteAssetsDemo ? RemoteAssetsDemo::RunAsync(&Report) : GameStartAsync();
+// The remote-asset demo, and a quit when it fails, so that the loop ends then too.
+platform::Task<void> DemoAsync() {
+    platform::Task<void> demo = RemoteAssetsDemo::RunAsync(&Report);
     try {
-        co_await boot;
+        co_await demo;
     } catch (...) {
         platform::Engine::Current().application().Quit();
         throw;
     }
+}
+
+// The demo's run to its end; the exit status.
+int RunDemo(platform::Engine& engine) {
+    const platform::Task<void> demo = DemoAsync();
+    engine.Run();
+    if (!demo.IsCompleted()) {
+        // Something quit the app before the demo was through.
+        return 0;
+    }
+    try {
+        demo.Result();
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "campz: the start failed: %s\n", failure.what());
+        return 1;
+    }
+    return 0;
+}
+
+// The title loaded with the headless player beside it, run to the quit; the exit status: 1 when the
+// framework did not start or the road did not reach the lobby.
+int RunTitle(platform::Engine& engine) {
+    GameScenes::Register(engine);
+    const platform::Ref<HeadlessPlayer> player = HeadlessPlayer::Create(&Report);
+    platform::SceneManager::LoadScene(StartScene::kName);
+    engine.Run();
+    const HeadlessPlayer* live = player.get();
+    return live == nullptr || live->outcome().value_or(true) ? 0 : 1;
 }
 
 // The target's name as the command line gives it, else as CAMPZ_TARGET does, else "android".
@@ -154,26 +170,5 @@ int main(int argc, char** argv) {
         }
     }
     OrvaneLib::InstallFrameworkServices();
-    BattleScenes::Register(engine);
-    ResultScenes::Register(engine);
-    TutorialSceneLinks::Register(engine);
-    RaidScene::Register(engine);
-    CampTemplates::Register(engine.templates());
-    WorldMapTemplates::Register(engine.templates());
-    ArcadeLobbyScene::Register(engine.sceneRegistry(), engine.templates());
-    MailPopupTemplates::Register(engine.templates());
-
-    const platform::Task<void> boot = BootAsync(remoteAssetsDemo);
-    engine.Run();
-    if (!boot.IsCompleted()) {
-        // Something quit the app before the boot was through.
-        return 0;
-    }
-    try {
-        boot.Result();
-    } catch (const std::exception& failure) {
-        std::fprintf(stderr, "campz: the start failed: %s\n", failure.what());
-        return 1;
-    }
-    return 0;
+    return remoteAssetsDemo ? RunDemo(engine) : RunTitle(engine);
 }

@@ -5,7 +5,7 @@
 #     remote-asset demo's bundles as its bundle store, and stops it at the end;
 #   - campz keeps its data in build/run/data unless CAMPZ_DATA_DIR (or --data-dir) says otherwise.
 # Arguments go to campz. A second run logs in with the account the first one made.
-# scripts/run.sh --remote-assets-demo runs the remote-asset examples against that store instead of the boot.
+# scripts/run.sh --remote-assets-demo runs the remote-asset examples against that store instead of the title.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/deps.sh"

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr auto kLimit = std::chrono::seconds(20);
+constexpr auto kLimit = std::chrono::seconds(60);
 // Nothing listens there, so the login fails at once and the run goes on offline.
 constexpr const char* kNoServer = "http://127.0.0.1:1";
 
@@ -25,63 +25,63 @@ CampzRun RunCampz(const std::filesystem::path& dataDir, std::vector<std::string>
     return CampzRun::Of(arguments, kLimit);
 }
 
-// The day of a "world from …" or "one day on" line; -1 when it names none.
-int DayIn(const std::string& line) {
-    const std::size_t at = line.find(": day ");
-    return at == std::string::npos ? -1 : std::stoi(line.substr(at + 6));
-}
-
-// The lines from the game's start on, for a failure's message and the checks.
-struct GameLines {
-    std::string world;
-    std::string day;
-    std::string upload;
-};
-
-GameLines GameLinesOf(const CampzRun& run) {
-    GameLines lines;
+// The lines from the title's leave on: the framework's start line has the server's address in it and
+// the login line a masked uid, so they are checked apart.
+std::vector<std::string> RoadOf(const CampzRun& run) {
+    std::vector<std::string> road;
+    bool on = false;
     for (const std::string& line : run.lines) {
-        if (line.rfind("[campz] world from ", 0) == 0) {
-            lines.world = line;
-        } else if (line.rfind("[campz] one day on: ", 0) == 0) {
-            lines.day = line;
-        } else if (line.rfind("[campz] upload", 0) == 0) {
-            lines.upload = line;
+        on = on || line.rfind("[campz] world from ", 0) == 0;
+        if (on) {
+            road.push_back(line);
         }
     }
-    return lines;
+    return road;
 }
 
-TEST(Campz, BootsOfflinePlaysADayKeepsTheWorldOnTheDeviceAndQuitsWithStatusZero) {
+const std::string kPick = "[campz] press Canvas_GunSelect/FirstGunControl/content/Gun_0/btnSelect";
+const std::string kOk = "[campz] press Canvas_GunSelect/FirstGunControl/PanelFindPlayer/btnOK";
+
+// The road's end in "Lobby Main": the first step's event and hand, then the upload's line and the quit.
+std::vector<std::string> LobbyEnd(std::vector<std::string> road, const std::string& upload) {
+    road.insert(road.end(), {"[campz] scene Lobby Main (loading screen on)", "[campz] tutorial_step 0 start",
+                             "[campz] the tutorial's hand shows (step 1)", upload,
+                             "[campz] event log: 0 events left after the flush", "[campz] quit"});
+    return road;
+}
+
+// The new player's road from the world's line on: the intro and the first weapon on the way.
+std::vector<std::string> NewRoad(const std::string& upload) {
+    return LobbyEnd({"[campz] world from new: day 1, survivors 0, tutorial 0",
+                     "[campz] scene Synopsis (loading screen off)",
+                     "[campz] scene GunSelect (loading screen on)", kPick, kOk},
+                    upload);
+}
+
+// The returning player's road: straight to the lobby, the tutorial resumed at the start of its block.
+std::vector<std::string> ReturningRoad(const std::string& from, const std::string& upload) {
+    return LobbyEnd({"[campz] world from " + from + ": day 1, survivors 1, tutorial 1"}, upload);
+}
+
+TEST(Campz, OfflineTheNewPlayersRoadReachesTheLobbyAndTheNextRunGoesOnFromTheDevice) {
     const campz::test::TempDir dir;
     const std::filesystem::path data = dir.path() / "data";
-    int lastDay = -1;
-    for (const char* from : {"new", "the device"}) {
-        const CampzRun run = RunCampz(data);
-        EXPECT_EQ(run.status, 0) << run.Text();
-        ASSERT_EQ(run.lines.size(), 9u) << run.Text();
-        EXPECT_EQ(run.lines[0], "[campz] data folder " + data.string());
-        EXPECT_EQ(run.lines[1].rfind("[campz] framework started: ", 0), 0u) << run.lines[1];
-        EXPECT_NE(run.lines[1].find(std::string(" managers, server ") + kNoServer), std::string::npos)
-            << run.lines[1];
-        EXPECT_EQ(run.lines[2], "[campz] login (Guest) failed: no answer from the game server");
-        EXPECT_EQ(run.lines[3], "[campz] offline: no bearer token, the device's data only");
-        EXPECT_EQ(run.lines[4].rfind(std::string("[campz] world from ") + from + ": day ", 0), 0u)
-            << run.Text();
-        if (lastDay >= 0) {
-            EXPECT_EQ(DayIn(run.lines[4]), lastDay) << run.Text();
-        }
-        EXPECT_EQ(run.lines[5].rfind("[campz] one day on: day ", 0), 0u) << run.Text();
-        EXPECT_EQ(DayIn(run.lines[5]), DayIn(run.lines[4]) + 1) << run.Text();
-        lastDay = DayIn(run.lines[5]);
-        EXPECT_EQ(run.lines[6], "[campz] upload skipped: offline");
-        EXPECT_EQ(run.lines[7].rfind("[campz] event log: ", 0), 0u) << run.lines[7];
-        EXPECT_EQ(run.lines[8], "[campz] quit");
-    }
-    EXPECT_FALSE(std::filesystem::exists(data / "save" / "campz_boot.bin"));
+    const CampzRun first = RunCampz(data);
+    EXPECT_EQ(first.status, 0) << first.Text();
+    ASSERT_GE(first.lines.size(), 4u) << first.Text();
+    EXPECT_EQ(first.lines[0], "[campz] data folder " + data.string());
+    EXPECT_EQ(first.lines[1], "[campz] scene StartScene (loading screen off)");
+    EXPECT_EQ(first.lines[2], std::string("[campz] framework started: 15 managers, server ") + kNoServer);
+    EXPECT_EQ(first.lines[3], "[campz] login (Guest): no token, the device's data only");
+    EXPECT_EQ(RoadOf(first), NewRoad("[campz] upload skipped: offline")) << first.Text();
+
+    const CampzRun second = RunCampz(data);
+    EXPECT_EQ(second.status, 0) << second.Text();
+    EXPECT_EQ(RoadOf(second), ReturningRoad("the device", "[campz] upload skipped: offline"))
+        << second.Text();
 }
 
-TEST(Campz, AgainstTheDevServerTheFirstRunUploadsTheWorldAndTheSecondRestoresItADayFurther) {
+TEST(Campz, AgainstTheDevServerTheSecondRunLogsInWithTheStoredAccountAndRestoresTheWorld) {
     campz::test::ChildProcess server(CAMPZ_DEVSERVER_PATH, {"--port", "0"});
     ASSERT_TRUE(server.started());
     const std::string address = campz::test::DevServerAddress(server, kLimit);
@@ -92,20 +92,16 @@ TEST(Campz, AgainstTheDevServerTheFirstRunUploadsTheWorldAndTheSecondRestoresItA
 
     const CampzRun first = CampzRun::Of(arguments, kLimit);
     EXPECT_EQ(first.status, 0) << first.Text();
-    EXPECT_TRUE(first.Has("[campz] login sync: auto-save on")) << first.Text();
-    const GameLines played = GameLinesOf(first);
-    EXPECT_EQ(played.world.rfind("[campz] world from new: day ", 0), 0u) << first.Text();
-    EXPECT_EQ(played.upload, "[campz] upload: accepted by the server") << first.Text();
-    ASSERT_FALSE(first.lines.empty());
-    EXPECT_EQ(first.lines.back(), "[campz] quit");
+    EXPECT_EQ(first.CountStarting("[campz] login (Guest): a new account, a token came, uid "), 1u)
+        << first.Text();
+    EXPECT_EQ(RoadOf(first), NewRoad("[campz] upload: accepted by the server")) << first.Text();
 
     const CampzRun second = CampzRun::Of(arguments, kLimit);
     EXPECT_EQ(second.status, 0) << second.Text();
-    const GameLines restored = GameLinesOf(second);
-    EXPECT_EQ(restored.world.rfind("[campz] world from the server: day ", 0), 0u) << second.Text();
-    EXPECT_EQ(DayIn(restored.world), DayIn(played.day)) << second.Text();
-    EXPECT_EQ(DayIn(restored.day), DayIn(played.day) + 1) << second.Text();
-    EXPECT_EQ(restored.upload, "[campz] upload: accepted by the server") << second.Text();
+    EXPECT_EQ(second.CountStarting("[campz] login (Guest): the stored account, a token came, uid "), 1u)
+        << second.Text();
+    EXPECT_EQ(RoadOf(second), ReturningRoad("the server", "[campz] upload: accepted by the server"))
+        << second.Text();
     for (const CampzRun* run : {&first, &second}) {
         for (const std::string& line : run->lines) {
             EXPECT_EQ(line.find("Bearer"), std::string::npos) << line;
@@ -113,21 +109,26 @@ TEST(Campz, AgainstTheDevServerTheFirstRunUploadsTheWorldAndTheSecondRestoresItA
     }
 }
 
-TEST(Campz, AStartThatFailsEndsTheLoopWithStatusOne) {
+TEST(Campz, AFrameworkThatCannotStartIsReportedAndEndsTheRunWithStatusOne) {
     const campz::test::TempDir dir;
     // A file where the data folder belongs: the data store cannot make its folder.
     ASSERT_TRUE(platform::FileSystem::WriteAtomic(dir.path() / "data", "not a folder"));
     const CampzRun run = RunCampz(dir.path() / "data");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.lines.size(), 1u);
+    EXPECT_EQ(run.status, 1) << run.Text();
+    EXPECT_TRUE(run.Has("[campz] framework start failed: the title goes on with what the device holds"))
+        << run.Text();
+    EXPECT_EQ(run.CountStarting("[campz] framework started"), 0u) << run.Text();
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(run.lines.back(), "[campz] quit");
 }
 
 TEST(Campz, AnotherTargetIsNamedAtTheStartAndAnUnknownOneIsRefused) {
     const campz::test::TempDir dir;
     const CampzRun ios = RunCampz(dir.path() / "data", {"--target", "ios"});
-    EXPECT_EQ(ios.status, 0);
-    ASSERT_EQ(ios.lines.size(), 10u) << ios.Text();
+    EXPECT_EQ(ios.status, 0) << ios.Text();
+    ASSERT_GE(ios.lines.size(), 2u) << ios.Text();
     EXPECT_EQ(ios.lines[1], "[campz] target ios, platform iOS");
+    EXPECT_EQ(RoadOf(ios), NewRoad("[campz] upload skipped: offline")) << ios.Text();
 
     const CampzRun unknown = RunCampz(dir.path() / "data", {"--target", "toss"});
     EXPECT_EQ(unknown.status, 2);

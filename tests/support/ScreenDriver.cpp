@@ -22,8 +22,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/text/Json.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/PointerInput.h"
+#include "platform/ui/PressByName.h"
 #include "tests/support/EngineFixture.h"
 #include "title_lobby/intro/GunSelectScene.h"
 #include "title_lobby/intro/SynopsisScene.h"
@@ -207,9 +207,7 @@ platform::GameObject* ScreenDriver::Find(std::string_view path) {
 }
 
 bool ScreenDriver::Press(std::string_view path) {
-    platform::GameObject* object = Find(path);
-    platform::Button* button = object != nullptr ? object->GetComponent<platform::Button>() : nullptr;
-    const bool pressed = button != nullptr && button->Press();
+    const bool pressed = platform::PressByName(path);
     Note("press " + std::string(path) + (pressed ? "" : " (no effect)"));
     return pressed;
 }

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "battle/result/ResultScenes.h"
+#include "battle/scenes/BattleScenes.h"
+#include "camp/CampTemplates.h"
+#include "game_state/save/UserGameDataStore.h"
+#include "game_state/tutorial/MgrTutorial.h"
+#include "game_state/world/World.h"
+#include "platform/animation/AnimationContent.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/text/Json.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/PointerInput.h"
+#include "tests/support/ScreenDriver.h"
+#include "title_lobby/intro/GunSelectScene.h"
+#include "title_lobby/intro/SynopsisController.h"
+#include "title_lobby/intro/SynopsisPages.h"
+#include "title_lobby/intro/SynopsisScene.h"
+#include "title_lobby/lobby/LobbyController.h"
+#include "title_lobby/lobby/LobbyMainScene.h"
+#include "title_lobby/title/StartScene.h"
+#include "title_lobby/tutorial/TutorialSceneLinks.h"
+#include "title_lobby/tutorial/TutotialHand.h"
+#include "world_map/WorldMapTemplates.h"
+
+namespace campz::test {
+namespace {
+
+constexpr const char* kFirstGun = "Canvas_GunSelect/FirstGunControl/content/Gun_0/btnSelect";
+constexpr const char* kGunOk = "Canvas_GunSelect/FirstGunControl/PanelFindPlayer/btnOK";
+
+std::string SceneName() {
+    return platform::SceneManager::GetActiveScene().name();
+}
+
+bool HandShown() {
+    const TutotialHand* hand = platform::Object::FindFirstObjectByType<TutotialHand>();
+    return hand != nullptr && hand->IsShown();
+}
+
+// The real screens of the road from the title to the first sortie under the screen driver: the title, the
+// intro with its pages' clips, the first-weapon screen, the camp's and world map's templates and the
+// lobby, with the battle's scenes and the tutorial's links wrapped round them.
+class NewPlayerRoad {
+public:
+    explicit NewPlayerRoad(ScreenOptions options) : driver(options) {
+        platform::Engine& engine = driver.engine();
+        SynopsisPages::RegisterClips(engine.System<platform::AnimationContent>());
+        CampTemplates::Register(engine.templates());
+        WorldMapTemplates::Register(engine.templates());
+        LobbyMainScene::Register(engine.sceneRegistry(), engine.templates());
+        BattleScenes::Register(engine);
+        ResultScenes::Register(engine);
+        TutorialSceneLinks::Register(engine);
+    }
+
+    // A person's taps up to the lobby's first hand: through the intro's pages, the first gun and OK.
+    void WalkToTheFirstHand() {
+        driver.LoadScene(StartScene::kName);
+        ASSERT_TRUE(driver.RunUntilScene(SynopsisScene::kName, 20'000));
+        while (SceneName() == SynopsisScene::kName) {
+            driver.Tap(platform::PointerInput::Current().screenSize() * 0.5f);
+            driver.Run(24);
+            ASSERT_LT(driver.frame(), 40'000) << "the intro did not end";
+        }
+        ASSERT_TRUE(driver.RunUntilScene(GunSelectScene::kName));
+        ASSERT_TRUE(driver.RunUntil([this] { return driver.Press(kFirstGun); }, 600));
+        ASSERT_TRUE(driver.RunUntil([this] { return driver.Press(kGunOk); }, 600));
+        ASSERT_TRUE(driver.RunUntilScene(LobbyMainScene::kName));
+        ASSERT_TRUE(driver.RunUntil(
+            [] {
+                const LobbyController* lobby = LobbyController::Instance();
+                return lobby != nullptr && lobby->_bInit && HandShown();
+            },
+            1'200));
+    }
+
+    // The first sortie by taps on the hand alone: each time it shows, a tap on it, until the search battle
+    // loads. The steps' indices the hand showed, in order.
+    std::vector<int> TapTheHandToTheFirstSortie() {
+        std::vector<int> steps;
+        for (int taps = 0; taps < 12 && SceneName() != BattleScenes::kSearchScene; ++taps) {
+            if (!driver.RunUntil(HandShown, 600)) {
+                break;
+            }
+            steps.push_back(MgrTutorial::Instance()->indexTutorial);
+            TutotialHand* hand = platform::Object::FindFirstObjectByType<TutotialHand>();
+            platform::Button* button = hand->gameObject().GetComponent<platform::Button>();
+            driver.Note("tap the hand at step " + std::to_string(steps.back()) +
+                        (button != nullptr && button->Press() ? "" : " (no effect)"));
+            driver.RunUntil([] { return !HandShown() || SceneName() == BattleScenes::kSearchScene; }, 120);
+        }
+        driver.RunUntilScene(BattleScenes::kSearchScene, 600);
+        return steps;
+    }
+
+    ScreenDriver driver;
+};
+
+// What the device holds of the save once the store reads it again.
+struct DeviceSave {
+    std::optional<GameData::WorldData> world;
+    std::optional<GameData::TutorialData> tutorial;
+};
+
+DeviceSave ReadDeviceSave() {
+    UserGameDataStore& store = *UserGameDataStore::Instance();
+    store.SetCurrent(std::nullopt);
+    EXPECT_TRUE(store.LoadLocal());
+    return {UserGameDataStore::StoredSection(&GameData::UserGameData::worldData),
+            UserGameDataStore::StoredSection(&GameData::UserGameData::tutorialData)};
+}
+
+// A fresh device, once offline (the scripted account gives no token) and once signed in against the
+// fake server: the title opens the intro, taps carry it to the first weapon, the pick reaches the lobby,
+// whose first tutorial step is done and whose hand shows; the device's save holds the one survivor and
+// the step the lobby showed. Taps on the hand alone then carry the player to the first search battle,
+// each step saved on the device, and with a token the upload gives the server the same.
+TEST(NewPlayerRoad, FromAFreshDeviceThroughTheTitleIntroAndPickToTheFirstSortieByTheHandAlone) {
+    for (const bool signedIn : {false, true}) {
+        SCOPED_TRACE(signedIn ? "with a token" : "without a token");
+        ScreenOptions options;
+        options.scriptedAccount = !signedIn;
+        NewPlayerRoad road(options);
+        road.WalkToTheFirstHand();
+        ASSERT_FALSE(HasFatalFailure());
+
+        const int shownStep = MgrTutorial::Instance()->indexTutorial;
+        EXPECT_EQ(shownStep, 1);
+        EXPECT_TRUE(road.driver.Lines("missing").empty());
+
+        World::Instance()->SaveData();
+        road.driver.Run(30);
+        const DeviceSave saved = ReadDeviceSave();
+        ASSERT_TRUE(saved.world && saved.world->listPlayer);
+        EXPECT_EQ(saved.world->listPlayer->size(), 1u);
+        ASSERT_TRUE(saved.tutorial);
+        EXPECT_EQ(saved.tutorial->indexTutorial, shownStep);
+
+        const std::vector<int> handSteps = road.TapTheHandToTheFirstSortie();
+        std::string log;
+        for (const std::string& line : road.driver.log()) {
+            log += line + "\n";
+        }
+        ASSERT_EQ(SceneName(), BattleScenes::kSearchScene) << log;
+        ASSERT_FALSE(handSteps.empty());
+        EXPECT_EQ(handSteps.front(), shownStep);
+        const int sortieStep = MgrTutorial::Instance()->indexTutorial;
+        EXPECT_GT(sortieStep, shownStep);
+        EXPECT_EQ(ReadDeviceSave().tutorial->indexTutorial, sortieStep);
+
+        if (signedIn) {
+            ASSERT_TRUE(UserGameDataStore::_IsSaveReady());
+            platform::Task<UserGameDataStore::UploadOutcome> upload =
+                UserGameDataStore::Instance()->_FlushToServerAsRegular();
+            ASSERT_TRUE(road.driver.RunUntil([&upload] { return upload.IsCompleted(); }));
+            EXPECT_EQ(upload.Result(), UserGameDataStore::UploadOutcome::Accepted);
+            const std::optional<fake::FakeUserDataRoute::Document> kept = road.driver.userData().kept();
+            ASSERT_TRUE(kept);
+            const std::optional<platform::Json> document = platform::JsonParse(kept->data);
+            ASSERT_TRUE(document && document->contains("tutorialData") && document->contains("worldData"));
+            EXPECT_EQ((*document)["tutorialData"]["indexTutorial"], sortieStep);
+            EXPECT_EQ((*document)["worldData"]["listPlayer"].size(), 1u);
+        } else {
+            EXPECT_FALSE(UserGameDataStore::_IsSaveReady());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace campz::test
