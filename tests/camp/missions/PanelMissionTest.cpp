@@ -12,6 +12,7 @@
 #include "game_state/tutorial/MgrTutorial.h"
 #include "platform/device/Application.h"
 #include "tests/support/CampFixture.h"
+#include "title_lobby/lobby/MgrNewItems.h"
 #include "title_lobby/lobby/menu/HiddenMenu.h"
 
 namespace campz::test {
@@ -128,6 +129,9 @@ TEST_F(PanelMissionTest, TheSideMenuOpensThePanelFilledFromTheCountersWithClaima
 }
 
 TEST_F(PanelMissionTest, ADailyClaimNeedsTheConnectionMarksBeforeItPaysAndPaysOnce) {
+    // The kill achievement is at its 30000 level, so the daily mission is the one thing to claim.
+    missions().listMissionInfo[kKills].level = 2;
+    missions().SetData();
     world().groupInfo.totalCount_Kill = 600;
     panel().OpenMissionPanel();
     SoundsSince();
@@ -138,10 +142,16 @@ TEST_F(PanelMissionTest, ADailyClaimNeedsTheConnectionMarksBeforeItPaysAndPaysOn
     EXPECT_FALSE(missions().listDailyMission[0]->bComplete);
     EXPECT_EQ(Looks(daily(0)), kClaimable);
 
+    MgrNewItems& badges = *MgrNewItems::Instance();
+    badges.Check_HiddenMenu();
+    ASSERT_TRUE(badges.objHidden_Mission->activeSelf());
+
     Online(true);
     SoundsSince();
     daily(0).ClickReward();
     EXPECT_EQ(SoundsSince(), (std::vector<std::string>{"common_btn_action", "common_sfx_tooltip"}));
+    // The side menu's badges again: nothing is left to claim.
+    EXPECT_FALSE(badges.objHidden_Mission->activeSelf());
     EXPECT_TRUE(missions().listDailyMission[0]->bComplete);
     ASSERT_TRUE(Saved() && Saved()->listDailyMissionInfo);
     EXPECT_EQ((*Saved()->listDailyMissionInfo)[0].stateMission, 1);
