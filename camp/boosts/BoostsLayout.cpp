@@ -23,7 +23,9 @@ void BoostsLayout::Register(platform::TemplateRegistry& templates) {
     templates.Register(std::string(::CtrBulletBuff::kTemplate), &BuildBulletBuff);
 }
 
+// Each widget is built hidden and wakes (reading MgrTime) only when the lobby shows it, wired.
 void BoostsLayout::BuildExpBuff(platform::GameObject& root) {
+    root.SetActive(false);
     root.transform().sizeDelta(kWidgetSize);
     root.transform().anchoredPosition({250.f, -60.f});
     camp::CtrExpBuff& widget = root.AddComponent<camp::CtrExpBuff>();
@@ -35,6 +37,7 @@ void BoostsLayout::BuildExpBuff(platform::GameObject& root) {
 }
 
 void BoostsLayout::BuildBulletBuff(platform::GameObject& root) {
+    root.SetActive(false);
     root.transform().sizeDelta(kWidgetSize);
     root.transform().anchoredPosition({460.f, -60.f});
     camp::CtrBulletBuff& widget = root.AddComponent<camp::CtrBulletBuff>();

@@ -97,6 +97,17 @@ TEST_F(BoostWidgetsTest, AStoredEndInThePastOrADamagedOneHidesTheExperienceWidge
     EXPECT_EQ(prefs().GetString("startTime_exp_buff"), "empty");
 }
 
+TEST_F(BoostWidgetsTest, TheLobbysRefreshShowsBothRunningBoosts) {
+    time().StartExpBuff(2, 20);
+    time().StartBulletBuff();
+    lobby().InitLobbyData();
+    driver().Step();
+    EXPECT_TRUE(exp().gameObject().activeInHierarchy());
+    EXPECT_EQ(exp().textTime->text(), "19:59");
+    EXPECT_TRUE(bullet().gameObject().activeInHierarchy());
+    EXPECT_EQ(bullet().textTime->text(), "6일23시간");
+}
+
 TEST_F(BoostWidgetsTest, AGiftedExperienceBoostRefreshesTheWidgetThroughTheGameStatesSlot) {
     exp().SetData();
     ASSERT_FALSE(exp().gameObject().activeSelf());
