@@ -1,7 +1,9 @@
 #include "camp/CampTemplates.h"
 
+#include "camp/boosts/BoostsLayout.h"
 #include "camp/buildings/BuildingsLayout.h"
 #include "camp/manage/CampManageLayout.h"
+#include "camp/missions/MissionsLayout.h"
 #include "camp/recruit/RecruitLayout.h"
 #include "camp/widgets/CampWidgetTemplates.h"
 
@@ -10,4 +12,6 @@ void CampTemplates::Register(platform::TemplateRegistry& templates) {
     CampManageLayout::Register(templates);
     camp::BuildingsLayout::Register(templates);
     RecruitLayout::Register(templates);
+    MissionsLayout::Register(templates);
+    BoostsLayout::Register(templates);
 }

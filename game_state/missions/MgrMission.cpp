@@ -259,6 +259,60 @@ int32_t MgrMission::DailyCounter(int32_t kind) {
     }
 }
 
+std::optional<int32_t> MgrMission::AchievementCounter(int32_t position) {
+    if (position < 0 || position >= kGroupCount) {
+        return std::nullopt;
+    }
+    // Most achievements count what a daily mission kind counts.
+    constexpr std::array<int32_t, 16> kDailyKindOf = {0, 1, 2, 3, 5, 6, -1, -1, 7, -1, 8, 9, -1, -1, 4, -1};
+    if (position >= 0 && position < static_cast<int32_t>(kDailyKindOf.size()) &&
+        kDailyKindOf[position] >= 0) {
+        return DailyCounter(kDailyKindOf[position]);
+    }
+    const World* live = World::Instance();
+    if (live == nullptr) {
+        return 0;
+    }
+    const World& world = *live;
+    const PlayerGroupInfo& group = world.groupInfo;
+    switch (position) {
+        case 6:
+            return group.totalCount_UseBullet;
+        case 7:
+            return group.totalCount_UseBattleItem;
+        case 9:
+            return group.totalCount_GameOver;
+        case 12:
+            return group.totalCount_UseSerum;
+        case 13:
+            return group.totalCount_ExilePlayer;
+        case 15:
+            return group.totalCount_PlayerSearch;
+        case 16:
+            return world.LevelFoodInven() + 1;
+        case 17:
+            return world.LevelWaterInven() + 1;
+        case 18:
+            return world.LevelWell();
+        case 19:
+            return world.LevelFarm();
+        case 20:
+            return world.LevelDefenceWall() + 1;
+        case 21:
+            return world.LevelFence();
+        case 22:
+            return world.LevelFindFood();
+        case 23:
+            return world.LevelFindWater();
+        case 24:
+            return world.LevelFindWood();
+        case 25:
+            return world.LevelFindParts();
+        default:
+            return std::nullopt;
+    }
+}
+
 void MgrMission::ShowNotice(std::string term, int32_t value) {
     GameManager* manager = GameManager::Instance();
     if (manager == nullptr) {

@@ -90,6 +90,9 @@ public:
 
     // The day's counter of a kind now; 0 for an unknown kind or without a World.
     static int32_t DailyCounter(int32_t kind);
+    // The counter of the achievement group at the position now (the food store's and water tank's level + 1,
+    // the wall's level + 1); 0 without a World, none past the last group.
+    static std::optional<int32_t> AchievementCounter(int32_t position);
 
 private:
     static void ShowNotice(std::string term, int32_t value);

@@ -254,7 +254,7 @@ bool MgrNewItems::AchievementClaimable() {
         if (mission.bComplete || mission.info == nullptr) {
             continue;
         }
-        const std::optional<int32_t> counter = AchievementCounter(static_cast<int32_t>(position));
+        const std::optional<int32_t> counter = MgrMission::AchievementCounter(static_cast<int32_t>(position));
         if (!counter) {
             continue;
         }
@@ -263,53 +263,6 @@ bool MgrNewItems::AchievementClaimable() {
         }
     }
     return false;
-}
-
-std::optional<int32_t> MgrNewItems::AchievementCounter(int32_t position) {
-    // Most achievements count what a daily mission kind counts.
-    constexpr std::array<int32_t, 16> kDailyKindOf = {0, 1, 2, 3, 5, 6, -1, -1, 7, -1, 8, 9, -1, -1, 4, -1};
-    if (position >= 0 && position < static_cast<int32_t>(kDailyKindOf.size()) &&
-        kDailyKindOf[position] >= 0) {
-        return MgrMission::DailyCounter(kDailyKindOf[position]);
-    }
-    const World& world = *World::Instance();
-    const PlayerGroupInfo& group = world.groupInfo;
-    switch (position) {
-        case 6:
-            return group.totalCount_UseBullet;
-        case 7:
-            return group.totalCount_UseBattleItem;
-        case 9:
-            return group.totalCount_GameOver;
-        case 12:
-            return group.totalCount_UseSerum;
-        case 13:
-            return group.totalCount_ExilePlayer;
-        case 15:
-            return group.totalCount_PlayerSearch;
-        case 16:
-            return world.LevelFoodInven() + 1;
-        case 17:
-            return world.LevelWaterInven() + 1;
-        case 18:
-            return world.LevelWell();
-        case 19:
-            return world.LevelFarm();
-        case 20:
-            return world.LevelDefenceWall() + 1;
-        case 21:
-            return world.LevelFence();
-        case 22:
-            return world.LevelFindFood();
-        case 23:
-            return world.LevelFindWater();
-        case 24:
-            return world.LevelFindWood();
-        case 25:
-            return world.LevelFindParts();
-        default:
-            return std::nullopt;
-    }
 }
 
 // ---- promotions -----------------------------------------------------------------------------------------

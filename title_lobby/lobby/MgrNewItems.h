@@ -120,8 +120,6 @@ private:
     static void Show(const platform::Ref<platform::GameObject>& badge, bool shown);
     // A side-menu badge: shown or hidden, and bEnable_Hidden set when shown.
     void ShowHidden(const platform::Ref<platform::GameObject>& badge, bool shown);
-    // An achievement's counter by its position; none past the last position.
-    static std::optional<int32_t> AchievementCounter(int32_t position);
     static bool DailyClaimable();
     static bool AchievementClaimable();
 };
