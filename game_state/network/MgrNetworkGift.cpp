@@ -264,9 +264,14 @@ void MgrNetwork::SetReceiveData(bool _receiveData) {
     bReceiveData = _receiveData;
     if (_receiveData) {
         StartSendData();
-    } else {
-        LobbyLoading(false);
+        return;
     }
+    // The window's own end must not later close a spinner that someone else has opened since.
+    if (sendPacket_) {
+        StopCoroutine(sendPacket_);
+        sendPacket_ = platform::RoutineHandle();
+    }
+    LobbyLoading(false);
 }
 
 void MgrNetwork::GetGiftItem(std::string _uid, std::string _item_code, int32_t _itemCount) {

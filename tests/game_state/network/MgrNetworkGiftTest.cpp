@@ -109,6 +109,10 @@ TEST_F(Gifts, SetReceiveDataOpensAFreshWindowOrClosesIt) {
     network().SetReceiveData(false);
     EXPECT_FALSE(network().bReceiveData);
     EXPECT_EQ(lobby->loading.back(), false);
+    // Closed early, the window does not touch the spinner again when its five seconds are up.
+    const std::size_t calls = lobby->loading.size();
+    engine().RunFrames(60 * 5 + 2);
+    EXPECT_EQ(lobby->loading.size(), calls);
 }
 
 TEST_F(Gifts, EachCodeGrantsItsEffectWithItsToastAndUnknownCodesGrantNothing) {

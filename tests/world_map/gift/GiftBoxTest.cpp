@@ -30,6 +30,7 @@ TEST_F(GiftBoxTest, TheListComesFromTheServerAndEachRowShowsItsGift) {
     ASSERT_NE(box, nullptr);
     ASSERT_EQ(box->items.size(), 5u);
     EXPECT_FALSE(Shown(box->objEmpty));
+    EXPECT_FALSE(lobby().loadingProcess->gameObject().activeSelf());
     for (std::size_t i = 0; i < box->items.size(); ++i) {
         EXPECT_EQ(Row(*box, i).indexItem(), static_cast<int32_t>(i));
         EXPECT_EQ(Row(*box, i).data.uid, "g" + std::to_string(i + 1));
