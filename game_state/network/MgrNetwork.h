@@ -43,8 +43,10 @@ class PlayerInfo;
 // unless on the loopback address; a host that breaks this rule is never sent anything. Neither the key
 // nor an address carrying it is ever logged.
 //
-// Gift box: a claim opens a 5-second busy window of game time during which another claim does nothing;
-// GetGiftItem grants one gift by its code.
+// Gift box: a claim sends the gift's uid (GiftService) and opens a 5-second busy window of game time;
+// until its reply another claim does nothing. Only a confirmed claim of the one pending, still listed gift
+// grants it, by the code and count the server confirmed, and saves at once (the server has already marked
+// it claimed). Whatever the outcome, the open popup is told the claim is over.
 //
 // Save gate: whether the start-up load of all game state has run, and whether section saves may go to
 // the server at all (switched on by the login sync). A section save hands its section here; the whole
@@ -209,12 +211,20 @@ public:
     static std::string_view LanguageCode(std::string_view language);
 
     // Gift box and news.
-    // Opens the busy window unless it is open, and remembers the entry unless one is remembered. The uid
-    // is not used.
+    // Claims the listed gift of the uid, remembering its entry: ignored while the busy window is open or a
+    // claim is pending; a gift that cannot be granted is not sent. The reply goes to GetGiftItem.
     void UseGiftItem(std::string _uid, platform::GameObject* _objItem);
-    // Grants one gift by its code (an unknown code grants nothing), drops the remembered entry from the
-    // list and the scene, and refreshes the lobby and the gift box popup.
-    void GetGiftItem(std::string _item_code, int32_t _itemCount);
+    // The end of a confirmed claim: when the uid is the pending claim's, its gift leaves the list and its
+    // entry the scene, and a gift still listed is granted by the confirmed code and count and saved; any
+    // other uid grants nothing. Then the lobby and the gift box popup are refreshed and the claim is over.
+    void GetGiftItem(std::string _uid, std::string _item_code, int32_t _itemCount);
+    // Grants one gift by its code with its toast; false for a code that grants nothing. Saves nothing.
+    bool GrantGift(const std::string& _item_code, int32_t _itemCount);
+    // Whether a gift of the code and count can be granted at all: a known code, a count from 0 to
+    // kMaxRewardItems, and for "SURVIVOR_ID" a row of the character table.
+    static bool CanGrant(std::string_view _item_code, int32_t _itemCount);
+    // The uid of the claim waiting for its reply, if any.
+    const std::optional<std::string>& pendingGiftUid() const { return pendingGiftUid_; }
     void SetReceiveData(bool _receiveData);
     void StartSendData();
     platform::Routine CoSendPacket();
@@ -246,6 +256,9 @@ private:
     static platform::Task<OrvaneLib::Outcome<>> WaitForRunningSync(Self self);
     static platform::Task<OrvaneLib::Outcome<>> SyncAsync(Self self);
     static platform::Task<void> ManualSaveAsync(Self self);
+    static platform::Task<void> ClaimGiftAsync(Self self, std::string uid);
+    // The pending claim, the busy window and the remembered entry end; the open popup is told.
+    void EndGiftClaim();
     static platform::Task<void> ManualLoadAsync(Self self, int32_t version, bool loadScene, bool toast);
     // The manual load's choice for one reply of the data store.
     std::optional<GameData::UserGameData> ResolveManualLoad(int32_t version, bool shouldUpdateFromServer,
@@ -291,4 +304,5 @@ private:
     bool dayClaimRunning_ = false;
     bool seasonClaimRunning_ = false;
     platform::RoutineHandle sendPacket_;
+    std::optional<std::string> pendingGiftUid_;
 };

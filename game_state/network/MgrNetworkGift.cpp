@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game_state/loading/GameManager.h"
+#include "game_state/network/GiftService.h"
 #include "game_state/network/MgrNetwork.h"
-#include "game_state/screens/IGiftBox_Item.h"
 #include "game_state/screens/ILobbyController.h"
 #include "game_state/screens/ILobbyGiftSpin.h"
 #include "game_state/screens/IMgrNewItems.h"
@@ -16,6 +16,7 @@
 #include "game_state/util/Prefs2.h"
 #include "game_state/world/World.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Localization.h"
 #include "tables/character.h"
@@ -153,6 +154,8 @@ const std::vector<GiftEffect>& GiftTable() {
         {"SURVIVOR_RANDOM_A", [](World& w, int32_t) { AddRandomSurvivor(w, 3); }},
         {"SURVIVOR_RANDOM_B", [](World& w, int32_t) { AddRandomSurvivor(w, 2); }},
         {"SURVIVOR_RANDOM_C", [](World& w, int32_t) { AddRandomSurvivor(w, 1); }},
+        // Claimed like any gift, it grants nothing.
+        {"SURVIVOR_RANDOM_ALL", [](World&, int32_t) {}},
         {"SURVIVOR_ID",
          [](World& w, int32_t n) {
              const std::vector<characterRow>& rows = character::Instance().Rows;
@@ -172,15 +175,73 @@ const std::vector<GiftEffect>& GiftTable() {
 
 #undef CAMPZ_RAISE
 
+const GiftEffect* FindEffect(std::string_view code) {
+    const std::vector<GiftEffect>& table = GiftTable();
+    const auto effect = std::find_if(table.begin(), table.end(),
+                                     [code](const GiftEffect& gift) { return gift.code == code; });
+    return effect != table.end() ? &*effect : nullptr;
+}
+
 }  // namespace
 
-void MgrNetwork::UseGiftItem(std::string /*_uid*/, platform::GameObject* _objItem) {
+bool MgrNetwork::CanGrant(std::string_view _item_code, int32_t _itemCount) {
+    if (FindEffect(_item_code) == nullptr || _itemCount < 0 || _itemCount > kMaxRewardItems) {
+        return false;
+    }
+    return _item_code != "SURVIVOR_ID" ||
+           static_cast<std::size_t>(_itemCount) < character::Instance().Rows.size();
+}
+
+void MgrNetwork::UseGiftItem(std::string _uid, platform::GameObject* _objItem) {
+    if (pendingGiftUid_) {
+        return;
+    }
     if (bReceiveData) {
+        if (IPopup_GiftBox* popup = popup_GiftBox.get()) {
+            popup->EndClaim();
+        }
+        return;
+    }
+    const auto listed = std::find_if(listGiftItem.begin(), listGiftItem.end(),
+                                     [&_uid](const GiftBoxData& gift) { return gift.uid == _uid; });
+    if (listed == listGiftItem.end() || !CanGrant(listed->item_code, listed->item_count)) {
+        platform::Log::Warning("[MgrNetwork] a gift that is not listed or cannot be granted was not claimed");
+        EndGiftClaim();
         return;
     }
     StartSendData();
-    if (!objGiftItem.alive() && _objItem != nullptr) {
-        objGiftItem = platform::Ref<platform::GameObject>(*_objItem);
+    objGiftItem = _objItem != nullptr ? platform::Ref<platform::GameObject>(*_objItem)
+                                      : platform::Ref<platform::GameObject>();
+    pendingGiftUid_ = _uid;
+    const platform::Task<void> claim = ClaimGiftAsync(Self(this), std::move(_uid));
+}
+
+platform::Task<void> MgrNetwork::ClaimGiftAsync(Self self, std::string uid) {
+    std::optional<GiftService::Claim_Reply> reply;
+    try {
+        const platform::Task<std::optional<GiftService::Claim_Reply>> sent =
+            GiftService::Claim(std::move(uid), self->destroyCancellationToken());
+        reply = co_await sent;
+    } catch (const std::exception&) {
+        // The game's network object went first: nothing is left to tell.
+    }
+    MgrNetwork* live = self.get();
+    if (live == nullptr) {
+        co_return;
+    }
+    if (reply && reply->granted()) {
+        live->GetGiftItem(reply->uid, reply->item_code, reply->item_count);
+    } else {
+        live->EndGiftClaim();
+    }
+}
+
+void MgrNetwork::EndGiftClaim() {
+    pendingGiftUid_.reset();
+    objGiftItem = platform::Ref<platform::GameObject>();
+    SetReceiveData(false);
+    if (IPopup_GiftBox* popup = popup_GiftBox.get()) {
+        popup->EndClaim();
     }
 }
 
@@ -203,46 +264,65 @@ void MgrNetwork::SetReceiveData(bool _receiveData) {
     bReceiveData = _receiveData;
     if (_receiveData) {
         StartSendData();
+        return;
+    }
+    // The window's own end must not later close a spinner that someone else has opened since.
+    if (sendPacket_) {
+        StopCoroutine(sendPacket_);
+        sendPacket_ = platform::RoutineHandle();
+    }
+    LobbyLoading(false);
+}
+
+void MgrNetwork::GetGiftItem(std::string _uid, std::string _item_code, int32_t _itemCount) {
+    const bool pending = pendingGiftUid_ && *pendingGiftUid_ == _uid;
+    const auto listed = std::find_if(listGiftItem.begin(), listGiftItem.end(),
+                                     [&_uid](const GiftBoxData& gift) { return gift.uid == _uid; });
+    const bool grant = pending && listed != listGiftItem.end() && CanGrant(_item_code, _itemCount);
+    if (pending) {
+        if (listed != listGiftItem.end()) {
+            listGiftItem.erase(listed);
+        }
+        if (platform::GameObject* entry = objGiftItem.get()) {
+            platform::Object::Destroy(*entry);
+        }
+    }
+    pendingGiftUid_.reset();
+    objGiftItem = platform::Ref<platform::GameObject>();
+    SetReceiveData(false);
+    if (grant) {
+        GrantGift(_item_code, _itemCount);
+        if (World* world = World::Instance()) {
+            world->SaveData();
+        }
     } else {
-        LobbyLoading(false);
+        platform::Log::Warning("[MgrNetwork] a gift reply for no pending, listed gift granted nothing");
+    }
+    if (ILobbyController* lobby = ILobbyController::slot.get()) {
+        lobby->InitLobbyData();
+    }
+    if (IPopup_GiftBox* popup = popup_GiftBox.get()) {
+        popup->CheckGiftItem();
+        popup->EndClaim();
     }
 }
 
-void MgrNetwork::GetGiftItem(std::string _item_code, int32_t _itemCount) {
-    SetReceiveData(false);
-    if (platform::GameObject* entry = objGiftItem.get()) {
-        if (const IGiftBox_Item* item = entry->GetComponent<IGiftBox_Item>()) {
-            const int32_t index = item->indexItem();
-            if (index >= 0 && static_cast<std::size_t>(index) < listGiftItem.size()) {
-                listGiftItem.erase(listGiftItem.begin() + index);
-            }
-        }
-        platform::Object::Destroy(*entry);
+bool MgrNetwork::GrantGift(const std::string& _item_code, int32_t _itemCount) {
+    World* world = World::Instance();
+    const GiftEffect* effect = FindEffect(_item_code);
+    if (world == nullptr || effect == nullptr) {
+        return false;
     }
     if (GameManager* manager = GameManager::Instance()) {
         if (PanelTextAlram* toasts = manager->_PanelTextAlram.get()) {
             toasts->dealyTime = kGiftToastHold;
         }
     }
-
-    World* world = World::Instance();
-    const std::vector<GiftEffect>& table = GiftTable();
-    const auto effect = std::find_if(table.begin(), table.end(), [&_item_code](const GiftEffect& gift) {
-        return gift.code == _item_code;
-    });
-    if (world != nullptr && effect != table.end()) {
-        effect->grant(*world, _itemCount);
-        if (effect->toastTerm != nullptr) {
-            ShowValueToast(effect->toastTerm, std::to_string(_itemCount));
-        }
+    effect->grant(*world, _itemCount);
+    if (effect->toastTerm != nullptr) {
+        ShowValueToast(effect->toastTerm, std::to_string(_itemCount));
     }
-
-    if (ILobbyController* lobby = ILobbyController::slot.get()) {
-        lobby->InitLobbyData();
-    }
-    if (IPopup_GiftBox* popup = popup_GiftBox.get()) {
-        popup->CheckGiftItem();
-    }
+    return true;
 }
 
 void MgrNetwork::OpenPanelNews() {

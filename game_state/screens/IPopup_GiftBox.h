@@ -6,6 +6,8 @@ class IPopup_GiftBox {
 public:
     virtual ~IPopup_GiftBox() = default;
 
-    // Starts the popup's rebuild of its list from MgrNetwork::listGiftItem.
+    // Shows the empty note (and empties MgrNetwork::listGiftItem) once no entry is left.
     virtual void CheckGiftItem() = 0;
+    // A claim is over, whatever its outcome: the remaining entries may be claimed again.
+    virtual void EndClaim() = 0;
 };

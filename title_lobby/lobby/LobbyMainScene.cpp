@@ -15,6 +15,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "title_lobby/lobby/IGiftBoxOpener.h"
 #include "title_lobby/lobby/LobbyBadgesLayout.h"
 #include "title_lobby/lobby/LobbyController.h"
 #include "title_lobby/lobby/LobbyMiniGamesLayout.h"
@@ -249,6 +250,7 @@ void BuildPanels(platform::GameObject& canvas, LobbyController& lobby, MgrPopupO
     }
     Place<PanelMission>(canvas);
     Place<PanelSearch>(canvas);
+    platform::Object::Instantiate(IGiftBoxOpener::kTemplate, &canvas);
     BuildSurvivorGroup(canvas, lobby);
 
     platform::GameObject& spinner = Hidden(L::Group("loadingProcess", canvas, L::kCover));

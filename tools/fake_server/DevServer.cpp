@@ -8,6 +8,7 @@
 #include "tools/fake_server/FakeAccountRoutes.h"
 #include "tools/fake_server/FakeArcadeRoutes.h"
 #include "tools/fake_server/FakeBundleStoreRoute.h"
+#include "tools/fake_server/FakeGiftRoutes.h"
 #include "tools/fake_server/FakeMailRoutes.h"
 #include "tools/fake_server/FakeTimestampRoute.h"
 
@@ -47,6 +48,7 @@ DevServer::DevServer(Options options)
     userData_.AddTo(routes_);
     AddMailRoutes(routes_, mailBox_);
     AddArcadeRoutes(routes_, book_, &UnixNow);
+    AddGiftRoutes(routes_, book_, &UnixNow);
     AddPublisherServiceRoute(routes_);
     AddPublisherArcadeRoute(routes_, book_, options_.publisherKey);
     const bool bundleStore = !options_.bundlesPath.empty();

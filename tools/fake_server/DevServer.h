@@ -19,14 +19,15 @@
 namespace campz::fake {
 
 // The standalone stand-in of the game API server for running the game on one machine: the tests'
-// routes (accounts, the clock, the save, game events, mail, the arcade, the publisher's service and best
-// records) on the loopback address, with the rules a test's server leaves out:
+// routes (accounts, the clock, the save, game events, mail, the arcade, the gift box, the publisher's
+// service and best records) on the loopback address, with the rules a test's server leaves out:
 //   - bearer tokens are random;
 //   - every route but the sign-in, the clock and the publisher's two answers 401 without a token it
 //     issued; the publisher's take the configured service key;
 //   - a body over 1 MiB is turned away (413);
 //   - each account keeps its own save, and with a state file the accounts, their saves and tokens are
-//     written to it after every change, so a restart keeps them (the arcade's counts and records too).
+//     written to it after every change, so a restart keeps them (the arcade's counts and records and the gift
+//     box too).
 // With a bundle folder it is also the remote bundle store, which asks no token.
 // The mail box is one fixture for everyone and starts afresh with each run.
 class DevServer {

@@ -17,9 +17,11 @@ struct DevServerStateFile {
 };
 
 CAMPZ_JSON_RECORD(FakeAccountBook::ArcadeRecord, round, score, character, grade, weapon, nickname)
+CAMPZ_JSON_RECORD(FakeAccountBook::Gift, uid, item_code, message, item_count, expireAt, claimed)
 CAMPZ_JSON_RECORD(FakeAccountBook::Account, uid, accountKey, linkedKeys, providerType, platform, token, name,
                   nameUpdatedCount, channelId, channelName, gameData, gameDataUpdatedAt, arcadePlayDay,
-                  arcadePlayCount, arcadeDayRewardDay, arcadeSeasonRewardSeason, arcadeRecords)
+                  arcadePlayCount, arcadeDayRewardDay, arcadeSeasonRewardSeason, arcadeRecords, gifts,
+                  giftsGiven)
 CAMPZ_JSON_RECORD(DevServerStateFile, version, accounts)
 
 DevServerState::DevServerState(std::filesystem::path path) : path_(std::move(path)) {}

@@ -26,6 +26,16 @@ public:
         std::string nickname;
     };
 
+    // One gift held for the account, until it is claimed or its time (Unix seconds) is up.
+    struct Gift {
+        std::string uid;
+        std::string item_code;
+        std::optional<std::string> message;
+        std::int32_t item_count = 0;
+        std::int64_t expireAt = 0;
+        bool claimed = false;
+    };
+
     struct Account {
         std::string uid;
         // The key the account was made with, and the provider keys linked to it since.
@@ -50,6 +60,10 @@ public:
         std::int64_t arcadeSeasonRewardSeason = -1;
         // Every play record, for the rankings.
         std::vector<ArcadeRecord> arcadeRecords;
+        // The gift box: its gifts, claimed ones kept (each uid pays once), and whether the starting set
+        // was given.
+        std::vector<Gift> gifts;
+        bool giftsGiven = false;
     };
 
     // Tokens come from `newToken`, by default "token-1", "token-2", …

@@ -111,7 +111,7 @@ TEST_F(BoostWidgetsTest, TheLobbysRefreshShowsBothRunningBoosts) {
 TEST_F(BoostWidgetsTest, AGiftedExperienceBoostRefreshesTheWidgetThroughTheGameStatesSlot) {
     exp().SetData();
     ASSERT_FALSE(exp().gameObject().activeSelf());
-    MgrNetwork::Instance()->GetGiftItem("EXP_X3", 20);
+    MgrNetwork::Instance()->GrantGift("EXP_X3", 20);
     EXPECT_TRUE(exp().gameObject().activeSelf());
     EXPECT_EQ(exp().imgIcon->sprite(), exp().spriteIcons[1]);
     driver().Step();

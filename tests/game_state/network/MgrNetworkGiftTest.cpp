@@ -36,12 +36,14 @@ public:
     void SetData() override { ++badgeRefreshes; }
     std::vector<platform::Ref<platform::GameObject>>& objPopups() override { return popups; }
     void CheckGiftItem() override { ++giftChecks; }
+    void EndClaim() override { ++claimEnds; }
 
     std::vector<bool> loading;
     std::vector<bool> views;
     int refreshes = 0;
     int badgeRefreshes = 0;
     int giftChecks = 0;
+    int claimEnds = 0;
     platform::Ref<platform::GameObject> news;
     std::vector<platform::Ref<platform::GameObject>> popups;
 };
@@ -75,23 +77,23 @@ protected:
     platform::Ref<RecordingLobby> lobby;
 };
 
-TEST_F(Gifts, TheBusyWindowHoldsFiveSecondsOfGameTimeAndASecondClaimMeanwhileDoesNothing) {
-    platform::GameObject& first = Entry(0);
-    platform::GameObject& second = Entry(1);
-    network().UseGiftItem("uid-1", &first);
-    EXPECT_TRUE(network().bReceiveData);
-    EXPECT_EQ(network().objGiftItem.get(), &first);
-    engine().RunFrames(60 * 4);
-    network().UseGiftItem("uid-2", &second);
-    EXPECT_EQ(network().objGiftItem.get(), &first);
-    engine().RunFrames(60 + 2);
-    EXPECT_FALSE(network().bReceiveData);
-    EXPECT_EQ(lobby->loading, (std::vector<bool>{true, false}));
+TEST_F(Gifts, AGiftThatIsNotListedOrCannotBeGrantedIsNotClaimedAndTheClaimEnds) {
+    network().popup_GiftBox.Fill(*lobby);
+    network().listGiftItem = {{"far", "SURVIVOR_ID", "", 9999, 60}, {"odd", "GOLD", "", 1, 60}};
+    for (const char* uid : {"missing", "far", "odd"}) {
+        SCOPED_TRACE(uid);
+        network().UseGiftItem(uid, &Entry(0));
+        EXPECT_FALSE(network().bReceiveData);
+        EXPECT_FALSE(network().pendingGiftUid());
+        EXPECT_FALSE(network().objGiftItem.alive());
+    }
+    EXPECT_EQ(lobby->claimEnds, 3);
+    EXPECT_EQ(network().listGiftItem.size(), 2u);
 
-    // Once closed the next claim opens it again, and the first entry is still the one remembered.
-    network().UseGiftItem("uid-2", &second);
-    EXPECT_TRUE(network().bReceiveData);
-    EXPECT_EQ(network().objGiftItem.get(), &first);
+    // While the busy window is open a claim is turned back, and the popup may claim again.
+    network().SetReceiveData(true);
+    network().UseGiftItem("far", &Entry(0));
+    EXPECT_EQ(lobby->claimEnds, 4);
 }
 
 TEST_F(Gifts, SetReceiveDataOpensAFreshWindowOrClosesIt) {
@@ -107,6 +109,10 @@ TEST_F(Gifts, SetReceiveDataOpensAFreshWindowOrClosesIt) {
     network().SetReceiveData(false);
     EXPECT_FALSE(network().bReceiveData);
     EXPECT_EQ(lobby->loading.back(), false);
+    // Closed early, the window does not touch the spinner again when its five seconds are up.
+    const std::size_t calls = lobby->loading.size();
+    engine().RunFrames(60 * 5 + 2);
+    EXPECT_EQ(lobby->loading.size(), calls);
 }
 
 TEST_F(Gifts, EachCodeGrantsItsEffectWithItsToastAndUnknownCodesGrantNothing) {
@@ -155,7 +161,7 @@ TEST_F(Gifts, EachCodeGrantsItsEffectWithItsToastAndUnknownCodesGrantNothing) {
         SCOPED_TRACE(c.code);
         const int32_t before = c.value();
         const std::size_t toasts = Toasts();
-        network().GetGiftItem(c.code, c.gain);
+        EXPECT_TRUE(network().GrantGift(c.code, c.gain));
         engine().RunFrames(10);  // a toast after the first opens once the box has collapsed
         EXPECT_EQ(c.value(), before + c.gain);
         if (c.term != nullptr) {
@@ -167,42 +173,51 @@ TEST_F(Gifts, EachCodeGrantsItsEffectWithItsToastAndUnknownCodesGrantNothing) {
         }
     }
     EXPECT_FLOAT_EQ(toasts().dealyTime, 4.f);
-    EXPECT_EQ(lobby->refreshes, static_cast<int>(cases.size()));
 
     const int32_t bullets = w.CountBullet();
     const std::size_t toasts = Toasts();
     for (const char* unknown : {"s_bullet", "S_BULLET ", "", "GOLD"}) {
-        network().GetGiftItem(unknown, 5);
+        EXPECT_FALSE(network().GrantGift(unknown, 5));
+        EXPECT_FALSE(MgrNetwork::CanGrant(unknown, 5));
     }
     EXPECT_EQ(w.CountBullet(), bullets);
     EXPECT_EQ(Toasts(), toasts);
-    EXPECT_EQ(lobby->refreshes, static_cast<int>(cases.size()) + 4);
 }
 
-TEST_F(Gifts, TheRememberedEntryLeavesTheListAndTheSceneAndTheStocksFillAboveCapacity) {
-    network().listGiftItem = {{"a", "S_BULLET", "", 1, 0}, {"b", "S_BULLET", "", 1, 0}, {"c", "S_BULLET", "", 1, 0}};
+TEST_F(Gifts, AReplyForNoPendingClaimGrantsNothingAndTheStocksFillAboveCapacity) {
+    network().listGiftItem = {
+        {"a", "S_BULLET", "", 1, 0}, {"b", "S_BULLET", "", 1, 0}, {"c", "S_BULLET", "", 1, 0}};
     platform::GameObject& entry = Entry(1);
-    network().UseGiftItem("b", &entry);
     network().popup_GiftBox.Fill(*lobby);
+    const int32_t bullets = world().CountBullet();
+    network().GetGiftItem("b", "S_BULLET", 1);
+    EXPECT_EQ(world().CountBullet(), bullets);
+    EXPECT_EQ(network().listGiftItem.size(), 3u);
+    EXPECT_EQ(lobby->giftChecks, 1);
+    EXPECT_EQ(lobby->claimEnds, 1);
+    EXPECT_EQ(lobby->refreshes, 1);
+    engine().Step();
+    EXPECT_TRUE(entry.activeSelf());
+
     world().CountWater(40);
     world().TotalCountWater(300);
     world().CountFood(10);
     world().TotalCountFood(100);
-    network().GetGiftItem("WATER_MAX", 1);
-    EXPECT_FALSE(network().bReceiveData);
-    ASSERT_EQ(network().listGiftItem.size(), 2u);
-    EXPECT_EQ(network().listGiftItem[1].uid, "c");
-    EXPECT_EQ(lobby->giftChecks, 1);
-    engine().Step();
-    EXPECT_FALSE(network().objGiftItem.alive());
+    network().GrantGift("WATER_MAX", 1);
     EXPECT_EQ(world().CountWater(), 340);
-    network().GetGiftItem("FOOD_MAX", 1);
+    network().GrantGift("FOOD_MAX", 1);
     EXPECT_EQ(world().CountFood(), 110);
+}
 
-    // An index past the list removes nothing.
-    network().UseGiftItem("z", &Entry(9));
-    network().GetGiftItem("S_BULLET", 1);
-    EXPECT_EQ(network().listGiftItem.size(), 2u);
+TEST_F(Gifts, OnlyKnownCodesWithCountsInRangeAndSurvivorsOfTheTableCanBeGranted) {
+    const auto rows = static_cast<int32_t>(character::Instance().Rows.size());
+    EXPECT_TRUE(MgrNetwork::CanGrant("S_BULLET", 0));
+    EXPECT_TRUE(MgrNetwork::CanGrant("S_BULLET", MgrNetwork::kMaxRewardItems));
+    EXPECT_FALSE(MgrNetwork::CanGrant("S_BULLET", MgrNetwork::kMaxRewardItems + 1));
+    EXPECT_FALSE(MgrNetwork::CanGrant("S_BULLET", -1));
+    EXPECT_TRUE(MgrNetwork::CanGrant("SURVIVOR_RANDOM_ALL", 1));
+    EXPECT_TRUE(MgrNetwork::CanGrant("SURVIVOR_ID", rows - 1));
+    EXPECT_FALSE(MgrNetwork::CanGrant("SURVIVOR_ID", rows));
 }
 
 TEST_F(Gifts, SurvivorGiftsDrawOnlyFromTheirTiersRandomRowsAndAnIdOutsideTheTableGrantsNothing) {
@@ -221,7 +236,7 @@ TEST_F(Gifts, SurvivorGiftsDrawOnlyFromTheirTiersRandomRowsAndAnIdOutsideTheTabl
         }
         for (int i = 0; i < 10; ++i) {
             const std::size_t before = world().listPlayer.size();
-            network().GetGiftItem(code, 1);
+            network().GrantGift(code, 1);
             engine().RunFrames(10);
             ASSERT_EQ(world().listPlayer.size(), before + 1);
             EXPECT_TRUE(drawable.count(world().listPlayer.back()->playerID))
@@ -229,20 +244,20 @@ TEST_F(Gifts, SurvivorGiftsDrawOnlyFromTheirTiersRandomRowsAndAnIdOutsideTheTabl
             EXPECT_EQ(MiddleText(), "새로운 생존자를 획득했습니다.");
         }
     }
-    network().GetGiftItem("SURVIVOR_EVENT_SS", 1);
+    network().GrantGift("SURVIVOR_EVENT_SS", 1);
     EXPECT_EQ(world().listPlayer.back()->playerID, 41);
-    network().GetGiftItem("SURVIVOR_ID", 85);
+    network().GrantGift("SURVIVOR_ID", 85);
     EXPECT_EQ(world().listPlayer.back()->playerID, 85);
 
     const std::size_t count = world().listPlayer.size();
     for (const int32_t outside : {-1, static_cast<int32_t>(rows.size())}) {
-        network().GetGiftItem("SURVIVOR_ID", outside);
+        network().GrantGift("SURVIVOR_ID", outside);
     }
     EXPECT_EQ(world().listPlayer.size(), count);
 }
 
 TEST_F(Gifts, AnExperienceBuffShowsItsFactorStartsAndRefreshesTheBadge) {
-    network().GetGiftItem("EXP_X3", 30);
+    network().GrantGift("EXP_X3", 30);
     engine().RunFrames(10);
     EXPECT_EQ(ToastTerm(), "생존자 경험치 Exp {[value01]}배가 적용됩니다.");
     EXPECT_EQ(ToastValue(), "3");

@@ -322,7 +322,7 @@ TEST_F(PanelSpinTest, AGiftSpinHidesTheOtherRouletteShowsItsOwnAndSpinsWithoutTh
     OpenQuietLobby();
     Free().Show();
     random_->QueueRangeInt({0, 0});
-    MgrNetwork::Instance()->GetGiftItem("PREMIUM_SPIN", 1);
+    MgrNetwork::Instance()->GrantGift("PREMIUM_SPIN", 1);
     EXPECT_FALSE(Free().gameObject().activeSelf());
     PanelSpin& spin = Special();
     EXPECT_TRUE(spin.gameObject().activeSelf());
