@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "camp/buildings/BuildingsLayout.h"
+#include "camp/dispatch/DispatchLayout.h"
 #include "camp/manage/CampManageResource.h"
 #include "camp/manage/CtrCampManages.h"
 #include "camp/manage/CtrCampTopbar.h"
@@ -113,6 +114,7 @@ void BuildTabs(platform::GameObject& root, camp::CtrCampManages& panel) {
 void CampManageLayout::Register(platform::TemplateRegistry& templates) {
     templates.Register(std::string(camp::CtrCampManages::kTemplate), &BuildPanel);
     ResourceOverviewLayout::Register(templates);
+    camp::DispatchLayout::Register(templates);
 }
 
 void CampManageLayout::BuildPanel(platform::GameObject& root) {
@@ -123,6 +125,7 @@ void CampManageLayout::BuildPanel(platform::GameObject& root) {
     CampManageResource& resources = ResourceOverviewLayout::BuildResourcesView(root);
     ResourceOverviewLayout::BuildSummary(*panel.panels[0], resources);
     camp::BuildingsLayout::BuildCampRows(*panel.panels[0]);
+    camp::DispatchLayout::BuildBoard(*panel.panels[3], root.FindChild("tabs"), *panel._CtrCampTopbar);
     // Made hidden: its first showing puts it in its first state.
     root.SetActive(false);
 }
