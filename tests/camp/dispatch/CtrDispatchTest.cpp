@@ -10,11 +10,13 @@
 #include "camp/dispatch/PanelDispatch_Item.h"
 #include "camp/dispatch/PanelDispatch_Item_Wait.h"
 #include "camp/dispatch/PanelDispatch_Ready_PlayerItem.h"
+#include "camp/dispatch/WeaponItem_DispatchReady.h"
 #include "camp/manage/CtrCampManages.h"
 #include "game_state/data/MgrData.h"
 #include "game_state/events/ServerEventLogger.h"
 #include "game_state/util/StoredDate.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Button.h"
 #include "tests/support/CampFixture.h"
 
 namespace campz::test {
@@ -212,7 +214,9 @@ TEST_F(CtrDispatchTest, RerollAllPaysFiftyBulletsReplacesTheOfferedAndKeepsRunni
 
     world().CountBullet(60);
     TimerAt(500.0);
+    SoundsSince();
     board().ClickDispatchSearch_Again();
+    EXPECT_EQ(SoundsSince().front(), "common_btn_in");
     EXPECT_EQ(world().CountBullet(), 10);
     ASSERT_EQ(data().listDispatchItem.size(), 5u);
     EXPECT_EQ(data().listDispatchItem[0], running);
@@ -245,9 +249,21 @@ TEST_F(CtrDispatchTest, TheSquadChoiceStartsTheMissionOnceWithTheSquadFactor) {
     mission->indexMap = 0;
     mission->timeDispatch = 100;
     mission->rateInfection = 200;
+    mission->countWeapon02 = 0;
+    mission->countWeapon03 = 0;
+    mission->countWeapon04 = 0;
     Open();
-    board().SetReady(mission);
+    camp::PanelDispatch_Item* entry = board().items[0].get();
+    ASSERT_EQ(entry->info, mission);
+    ASSERT_TRUE(entry->objMode[1]->FindChild("btnDispatch")->GetComponent<platform::Button>()->Press());
     camp::CtrDispatchReady& ready = *board().panelReady;
+    ASSERT_TRUE(ready.gameObject().activeSelf());
+    camp::WeaponItem_DispatchReady& pistols = *ready.weaponInfos[0];
+    camp::WeaponItem_DispatchReady& shotguns = *ready.weaponInfos[1];
+    EXPECT_TRUE(pistols.objDefault->activeSelf());
+    EXPECT_FALSE(pistols.bActive);
+    EXPECT_TRUE(shotguns.objEmpty->activeSelf());
+    EXPECT_TRUE(shotguns.bActive);
     ASSERT_EQ(ready.listPlayerItem.size(), 4u);
     EXPECT_FALSE(ready.listPlayerItem[0]->bActive);
     EXPECT_TRUE(ready.listPlayerItem[0]->objLeaderMark->activeSelf());
@@ -263,6 +279,9 @@ TEST_F(CtrDispatchTest, TheSquadChoiceStartsTheMissionOnceWithTheSquadFactor) {
     EXPECT_FALSE(ready.listPlayerItem[0]->bCheckPlayer);
     ready.listPlayerItem[1]->ClickCheck();
     EXPECT_TRUE(ready.objDispatchButton->activeSelf());
+    EXPECT_TRUE(pistols.objComplete->activeSelf());
+    EXPECT_EQ(pistols.textCount_CurrentPlayer_Complete->text(), "1");
+    EXPECT_TRUE(pistols.bActive);
     ready.listPlayerItem[2]->ClickCheck();
     // f = (1 - 0.005 x 8) x 1.2 = 1.152
     EXPECT_EQ(ready.textDispatchTime->text(), "01:55:00");
@@ -290,6 +309,8 @@ TEST_F(CtrDispatchTest, TheSquadChoiceStartsTheMissionOnceWithTheSquadFactor) {
     EXPECT_EQ(mission->strStartTime, startedEnd);
     driver().Run(30);
     EXPECT_FALSE(ready.gameObject().activeSelf());
+    EXPECT_TRUE(entry->objMode[2]->activeSelf());
+    EXPECT_FALSE(entry->objMode[1]->activeSelf());
 }
 
 }  // namespace
