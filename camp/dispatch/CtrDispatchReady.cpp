@@ -51,6 +51,7 @@ void CtrDispatchReady::SetData(const std::shared_ptr<DispatchItemInfo>& info) {
             continue;
         }
         object->transform().localScale({1.f, 1.f, 1.f});
+        object->transform().anchoredPosition({kItemSpacing * static_cast<float>(listPlayerItem.size()), 0.f});
         entry->ctrDispatchReady = *this;
         entry->indexSlot = static_cast<int32_t>(i);
         entry->SetPlayerData(survivor);

@@ -26,6 +26,8 @@ class WeaponItem_DispatchReady;
 class CtrDispatchReady final : public platform::Behaviour {
 public:
     static constexpr std::string_view kPlayerItemTemplate = "Camp/PanelDispatch_Ready_PlayerItem";
+    // The entries stand in one row, this far apart.
+    static constexpr float kItemSpacing = 270.f;
 
     platform::Ref<CtrDispatch> ctrDispatch;
     platform::Ref<platform::GameObject> tfContents;

@@ -19,6 +19,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LocalizedText.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "title_lobby/ui/ScreenLayout.h"
 
@@ -146,8 +147,13 @@ void BuildSquadChoice(platform::GameObject& view, CtrDispatch& board) {
         Hidden(L::Group("panelReady", view, {1920.f, 900.f}, {CtrDispatch::kReadyOutX, 0.f}));
     CtrDispatchReady& ready = object.AddComponent<CtrDispatchReady>();
     ready.ctrDispatch = board;
-    // The scrolling list: its entries are laid out one after another by the list.
-    ready.tfContents = L::Group("tfContents", object, {1800.f, 500.f}, {0.f, 120.f});
+    // The scrolling list: a viewport dragged sideways over the row of entries.
+    platform::GameObject& viewport = L::Group("scrollPlayers", object, {1800.f, 420.f}, {0.f, 120.f});
+    platform::ScrollView& scroll = viewport.AddComponent<platform::ScrollView>();
+    scroll.vertical(false);
+    platform::GameObject& contents = L::Group("tfContents", viewport, {1800.f, 420.f});
+    scroll.content(&contents);
+    ready.tfContents = contents;
     platform::GameObject& needs = L::Group("weaponInfos", object, {700.f, 80.f}, {-400.f, -250.f});
     for (int type = 0; type < 4; ++type) {
         BuildNeedBlock(needs, type, ready);

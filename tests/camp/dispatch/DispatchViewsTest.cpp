@@ -16,6 +16,7 @@
 #include "game_state/util/StoredDate.h"
 #include "platform/Engine.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/Image.h"
 #include "tables/dispatch_map_table.h"
 #include "tests/support/CampFixture.h"
 #include "tests/support/ScriptedAds.h"
@@ -192,6 +193,23 @@ TEST_F(DispatchViewsTest, AnAdvertEndingAfterTheBoardWasDestroyedLeavesItAlone) 
     Answer(true);
     EXPECT_EQ(mission->rateInfection, -5);
     EXPECT_EQ(world().groupInfo.totalCount_Ad, adsBefore);
+}
+
+TEST_F(DispatchViewsTest, TheWaitingEntrysIconStepsThroughItsPicturesEveryHalfSecond) {
+    Open();
+    platform::GameObject* icon = nullptr;
+    for (const auto& item : board().items) {
+        if (item->info->state == State::wait) {
+            icon = item->objMode[0]->FindChild("imgIcon");
+        }
+    }
+    ASSERT_NE(icon, nullptr);
+    const auto shown = [icon] { return icon->GetComponent<platform::Image>()->sprite(); };
+    EXPECT_EQ(shown(), "dispatch_icon_0");
+    driver().Run(31);
+    EXPECT_EQ(shown(), "dispatch_icon_1");
+    driver().Run(90);
+    EXPECT_EQ(shown(), "dispatch_icon_0");
 }
 
 TEST_F(DispatchViewsTest, TheSquadChoiceSlidesWithTheBarsModesAndARebuildClosesItAtOnce) {
