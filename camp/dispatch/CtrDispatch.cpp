@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <exception>
 #include <optional>
 #include <string>
 
@@ -11,7 +10,7 @@
 #include "camp/dispatch/PanelDispatch_Item.h"
 #include "camp/dispatch/PanelDispatch_Item_Ready.h"
 #include "camp/rules/DispatchRules.h"
-#include "game_state/ads/ADManager.h"
+#include "game_state/ads/AdvertReward.h"
 #include "game_state/data/MgrData.h"
 #include "game_state/loading/GameManager.h"
 #include "game_state/resources/ResourcePool.h"
@@ -19,7 +18,6 @@
 #include "game_state/util/StoredDate.h"
 #include "game_state/world/World.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TransformTween.h"
@@ -362,15 +360,8 @@ void CtrDispatch::CheckWifi_Fail() {
 platform::Task<void> CtrDispatch::ShowAdRewardAsync() {
     const platform::CancellationToken destroyed = destroyCancellationToken();
     const platform::Ref<CtrDispatch> self(this);
-    bool earned = false;
-    if (ADManager* ads = ADManager::Instance()) {
-        try {
-            const platform::Task<bool> showing = ads->ShowRewardedAsync();
-            earned = co_await showing;
-        } catch (const std::exception& error) {
-            platform::Log::Warning(std::string("[CtrDispatch] the advert failed: ") + error.what());
-        }
-    }
+    const platform::Task<bool> showing = AdvertReward::Show();
+    const bool earned = co_await showing;
     CtrDispatch* board = self.get();
     if (!earned || destroyed.IsCancellationRequested() || board == nullptr) {
         co_return;
