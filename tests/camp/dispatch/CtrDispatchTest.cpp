@@ -14,6 +14,7 @@
 #include "camp/manage/CtrCampManages.h"
 #include "game_state/data/MgrData.h"
 #include "game_state/events/ServerEventLogger.h"
+#include "game_state/save/UserGameDataStore.h"
 #include "game_state/util/StoredDate.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
@@ -228,6 +229,37 @@ TEST_F(CtrDispatchTest, RerollAllPaysFiftyBulletsReplacesTheOfferedAndKeepsRunni
         EXPECT_EQ(data().listDispatchItem[k]->indexItem, static_cast<int32_t>(k));
     }
     EXPECT_EQ(Timer(), "empty");
+}
+
+TEST_F(CtrDispatchTest, RerollAllAndCancelSaveTheWorldBesidesTheDispatchSection) {
+    // A world whose saves are kept.
+    world().bStart = true;
+    world().InitializeData();
+    data().listDispatchItem.clear();
+    auto away = Own(4, 702);
+    away->stateDispatch = 1;
+    Mission(State::active, {702});
+    Open();
+    world().CountBullet(80);
+    board().ClickDispatchSearch_Again();
+    auto savedWorld = UserGameDataStore::StoredSection(&GameData::UserGameData::worldData);
+    ASSERT_TRUE(savedWorld.has_value());
+    EXPECT_EQ(savedWorld->countBullet, 30);
+    auto savedDispatch = UserGameDataStore::StoredSection(&GameData::UserGameData::dispatchData);
+    ASSERT_TRUE(savedDispatch.has_value() && savedDispatch->listDispatchItem.has_value());
+    EXPECT_EQ(savedDispatch->listDispatchItem->size(), 5u);
+
+    board().ClickDispatchCancelOpen(*board().items[0]);
+    ASSERT_EQ(board().items[0]->info->state, State::active);
+    board().ClickDispatchCancel();
+    savedDispatch = UserGameDataStore::StoredSection(&GameData::UserGameData::dispatchData);
+    ASSERT_TRUE(savedDispatch.has_value() && savedDispatch->listDispatchItem.has_value());
+    EXPECT_EQ(savedDispatch->listDispatchItem->size(), 4u);
+    savedWorld = UserGameDataStore::StoredSection(&GameData::UserGameData::worldData);
+    ASSERT_TRUE(savedWorld.has_value() && savedWorld->listPlayer.has_value());
+    for (const auto& survivor : *savedWorld->listPlayer) {
+        EXPECT_EQ(survivor.stateDispatch, 0) << survivor.uniqueID;
+    }
 }
 
 TEST_F(CtrDispatchTest, TheSquadChoiceStartsTheMissionOnceWithTheSquadFactor) {
