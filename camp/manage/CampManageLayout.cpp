@@ -5,6 +5,7 @@
 
 #include "camp/book/BookLayout.h"
 #include "camp/buildings/BuildingsLayout.h"
+#include "camp/dispatch/DispatchLayout.h"
 #include "camp/manage/CampManageResource.h"
 #include "camp/manage/CtrCampManages.h"
 #include "camp/manage/CtrCampTopbar.h"
@@ -117,6 +118,7 @@ void CampManageLayout::Register(platform::TemplateRegistry& templates) {
     ResourceOverviewLayout::Register(templates);
     camp::SurvivorsLayout::Register(templates);
     camp::BookLayout::Register(templates);
+    camp::DispatchLayout::Register(templates);
 }
 
 void CampManageLayout::BuildPanel(platform::GameObject& root) {
@@ -129,6 +131,7 @@ void CampManageLayout::BuildPanel(platform::GameObject& root) {
     camp::BuildingsLayout::BuildCampRows(*panel.panels[0]);
     camp::SurvivorsLayout::BuildTab(*panel.panels[1], panel, *panel._CtrCampTopbar);
     camp::BookLayout::BuildTab(*panel.panels[2]);
+    camp::DispatchLayout::BuildBoard(*panel.panels[3], root.FindChild("tabs"), *panel._CtrCampTopbar);
     // Made hidden: its first showing puts it in its first state.
     root.SetActive(false);
 }

@@ -82,6 +82,9 @@ public:
     // Appends one ready offer to a destination drawn by rate, with its infection chance, duration,
     // difficulty and the survivors it needs; nothing when the rates sum to 0. No save.
     void CreateDispatchItem();
+    // Rolls an offer into the record in place by the same draws (its index, end and squad are left as
+    // they are); false, and the record untouched, when the rates sum to 0. No save.
+    bool RollDispatchItem(DispatchItemInfo& item) const;
     // A difficulty 1 to 7 drawn with the odds of levelDispatch.
     int32_t GetDifficultDispatch() const;
     // How many survivors an offer of the difficulty needs, drawn.

@@ -130,24 +130,32 @@ bool PageComplete(const World& world, const playerbook_tableRow& row) {
 }  // namespace
 
 void MgrData::CreateDispatchItem() {
-    const auto& rows = dispatch_map_table::Instance().Rows;
-    const std::optional<std::size_t> picked = DrawDestination(rows);
-    if (!picked) {
-        return;
-    }
-    const dispatch_map_tableRow& row = rows[*picked];
     auto item = std::make_shared<DispatchItemInfo>();
-    item->state = DispatchItemState::ready;
-    item->indexMap = static_cast<int32_t>(*picked);
-    item->rateInfection = DrawBetween(row._fail_min_rate, row._fail_max_rate);
-    item->timeDispatch = DrawBetween(row._time_min, row._time_max);
-    item->levelDifficulty = GetDifficultDispatch();
-    const int32_t needed = GetCount_NeedPlayer(item->levelDifficulty);
-    for (int32_t survivor = 0; survivor < needed; ++survivor) {
-        ++WeaponCount(*item, Random().RangeInt(0, kWeaponTypes));
+    if (!RollDispatchItem(*item)) {
+        return;
     }
     item->indexItem = static_cast<int32_t>(listDispatchItem.size());
     listDispatchItem.push_back(std::move(item));
+}
+
+bool MgrData::RollDispatchItem(DispatchItemInfo& item) const {
+    const auto& rows = dispatch_map_table::Instance().Rows;
+    const std::optional<std::size_t> picked = DrawDestination(rows);
+    if (!picked) {
+        return false;
+    }
+    const dispatch_map_tableRow& row = rows[*picked];
+    item.state = DispatchItemState::ready;
+    item.indexMap = static_cast<int32_t>(*picked);
+    item.rateInfection = DrawBetween(row._fail_min_rate, row._fail_max_rate);
+    item.timeDispatch = DrawBetween(row._time_min, row._time_max);
+    item.levelDifficulty = GetDifficultDispatch();
+    item.countWeapon01 = item.countWeapon02 = item.countWeapon03 = item.countWeapon04 = 0;
+    const int32_t needed = GetCount_NeedPlayer(item.levelDifficulty);
+    for (int32_t survivor = 0; survivor < needed; ++survivor) {
+        ++WeaponCount(item, Random().RangeInt(0, kWeaponTypes));
+    }
+    return true;
 }
 
 int32_t MgrData::GetDifficultDispatch() const {

@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "game_state/ads/AdvertReward.h"
 #include "game_state/world/World.h"
 #include "platform/Log.h"
 #include "platform/time/Time.h"
 #include "world_map/rules/AdCooldown.h"
-#include "world_map/rules/AdvertReward.h"
 #include "world_map/sortie/SortieUi.h"
 #include "world_map/store/PanelMoreCap_Store.h"
 #include "world_map/store/PanelStoreScreen.h"

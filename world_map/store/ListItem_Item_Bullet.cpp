@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "game_state/ads/AdvertReward.h"
 #include "game_state/loading/GameManager.h"
 #include "game_state/network/MgrNetwork.h"
 #include "game_state/world/World.h"
 #include "platform/time/Time.h"
 #include "title_lobby/ui/ScreenLayout.h"
 #include "world_map/rules/AdCooldown.h"
-#include "world_map/rules/AdvertReward.h"
 #include "world_map/rules/Saturating.h"
 #include "world_map/sortie/SortieUi.h"
 #include "world_map/store/StoreLobby.h"

@@ -99,6 +99,28 @@ TEST_F(Dispatch, TheWeaponCountsSumToTheDrawnNeed) {
     }
 }
 
+TEST_F(Dispatch, ARerollRefillsTheSameRecordInItsPlaceByTheSameDraws) {
+    Offers(3);
+    const std::shared_ptr<DispatchItemInfo> second = data().listDispatchItem[1];
+    second->indexItem = 1;
+    second->countWeapon01 = 5;
+    const auto& row = dispatch_map_table::Instance().Rows[19];
+    random->QueueRangeInt({9399, row._fail_min_rate, row._time_max, 999, 3, 2, 2, 0});
+    ASSERT_TRUE(data().RollDispatchItem(*second));
+    EXPECT_EQ(data().listDispatchItem.size(), 3u);
+    EXPECT_EQ(data().listDispatchItem[1], second);
+    EXPECT_EQ(second->indexItem, 1);
+    EXPECT_EQ(second->state, DispatchItemState::ready);
+    EXPECT_EQ(second->indexMap, 19);
+    EXPECT_EQ(second->rateInfection, row._fail_min_rate);
+    EXPECT_EQ(second->timeDispatch, row._time_max);
+    EXPECT_EQ(second->levelDifficulty, 2);
+    // The old needs are cleared before the new ones are drawn.
+    EXPECT_EQ(second->countWeapon01, 1);
+    EXPECT_EQ(second->countWeapon03, 2);
+    EXPECT_EQ(second->GetCount_NeedPlayer(), 3);
+}
+
 TEST_F(Dispatch, TheDifficultyIsTheBandOfTheDrawInTheRowOfTheDispatchLevel) {
     // (level, draw, difficulty)
     const int32_t cases[][3] = {
