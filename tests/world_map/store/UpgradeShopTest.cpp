@@ -214,6 +214,9 @@ TEST_F(UpgradeShop, BelowTheMaximumARowShowsBothLevelsBothValuesAndTheLevelsPric
     EXPECT_EQ(TextOf(food.textCost), "15");
     EXPECT_EQ(food.GetLevel(), 2);
     EXPECT_EQ(food.GetPrice(), 15);
+    RowNamed<ListItem_Upgrade_FindItem>("upgradeFind3").SetLevel(4);
+    EXPECT_EQ(world().LevelFindParts(), 4);
+    EXPECT_EQ(world().LevelFindFood(), 2);
     EXPECT_EQ(TextOf(RowNamed("upgradeBrain").textCurrentValue), "기억력 강화 3초<sprite=1>4초");
     ListItem_Upgrade_Book& book = RowNamed<ListItem_Upgrade_Book>("upgradeBook");
     EXPECT_EQ(TextOf(book.textCost), "25");
@@ -259,6 +262,12 @@ TEST_F(UpgradeShop, AtTheMaximumARowShowsMaxAndTheValueAloneAndAPressChangesNoth
     }
     ListItem_Upgrade_Car& car = RowNamed<ListItem_Upgrade_Car>("upgradeCar");
     EXPECT_TRUE(Shown(car.objCars[3]));
+    for (const int32_t outside : {4, -1}) {
+        car.SetCarIcon(outside);
+        for (const auto& picture : car.objCars) {
+            EXPECT_FALSE(Shown(picture)) << outside;
+        }
+    }
     ListItem_Upgrade_Book& book = RowNamed<ListItem_Upgrade_Book>("upgradeBook");
     EXPECT_FALSE(Shown(book.objArrow));
     EXPECT_FALSE(book.textNextValue->gameObject().activeSelf());
