@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "camp/manage/WorldMirror.h"
 #include "camp/rules/ResourceSummaryText.h"
 #include "game_state/world/World.h"
 
@@ -68,12 +67,11 @@ void CampMgr_Resource_Right::SubscribeToReactiveProperties() {
         if (counter.place >= row.size() || !row[counter.place].alive()) {
             continue;
         }
-        disposables.push_back(WorldMirror::Follow(world.*counter.mirror, (world.*counter.value)(),
-                                                  [text = row[counter.place]](int32_t value) {
-                                                      if (platform::Text* live = text.get()) {
-                                                          UpdateResourceText(*live, value);
-                                                      }
-                                                  }));
+        disposables.push_back((world.*counter.mirror).Subscribe([text = row[counter.place]](int32_t value) {
+            if (platform::Text* live = text.get()) {
+                UpdateResourceText(*live, value);
+            }
+        }));
     }
 }
 

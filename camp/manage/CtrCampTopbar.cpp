@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "camp/manage/PanelText.h"
-#include "camp/manage/WorldMirror.h"
 #include "camp/rules/TopBarMode.h"
 #include "game_state/tutorial/MgrTutorial.h"
 #include "game_state/world/World.h"
@@ -48,21 +47,20 @@ void CtrCampTopbar::SubscribeToReactiveProperties() {
     struct Follow {
         platform::Ref<platform::Text>* text;
         platform::ReactiveProperty<int32_t>* mirror;
-        int32_t field;
     };
     const Follow follows[] = {
-        {&textBullet, &world.CountBulletRp, world.CountBullet()},
-        {&textCap, &world.CountCapRp, world.CountCap()},
-        {&textWood, &world.CountWoodRp, world.CountWood()},
-        {&textFence, &world.CountFenceRp, world.CountFence()},
-        {&textSerum, &world.CountSerumRp, world.CountSerum()},
-        {&textNut, &world.CountPartsRp, world.CountParts()},
-        {&textExp, &world.ExpRp, world.Exp()},
+        {&textBullet, &world.CountBulletRp},
+        {&textCap, &world.CountCapRp},
+        {&textWood, &world.CountWoodRp},
+        {&textFence, &world.CountFenceRp},
+        {&textSerum, &world.CountSerumRp},
+        {&textNut, &world.CountPartsRp},
+        {&textExp, &world.ExpRp},
     };
     for (const Follow& follow : follows) {
         if (follow.text->alive()) {
-            disposables_.push_back(WorldMirror::Follow(
-                *follow.mirror, follow.field, [ref = *follow.text](int32_t value) { Write(ref, value); }));
+            disposables_.push_back(
+                follow.mirror->Subscribe([ref = *follow.text](int32_t value) { Write(ref, value); }));
         }
     }
 }

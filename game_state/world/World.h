@@ -32,8 +32,8 @@ struct PlayerData;
 // property's setter pushes its mirror first and stores the field second, so a subscriber that reads the
 // property in its notification still sees the old value. The twelve currency setters report each change
 // to the server event log before both. Setters never clamp, save or report missions; the callers do.
-// The mirrors start at 0 (CountDayRp at 1) whatever the fields hold, and the operations that write a
-// field directly leave its mirror stale until the next setter call.
+// The mirrors start at their fields' defaults and every write of a mirrored field goes through the same
+// helper, so a mirror and its field never disagree: a subscriber may take the mirror's value as the stock.
 //
 // Game-wide singleton; its files: World.cpp (state, properties, the currency log, life cycle),
 // WorldPlayerList.cpp (the survivor list), WorldDayCycle.cpp (the day, the night's upkeep and the camp's
@@ -168,7 +168,7 @@ public:
     void LoadData();
     // The state derived after a load: the fielded survivor picked again, the group level checked against
     // the level table, the capacities 100 x store level + 100 with larger stocks cut down to them
-    // (fields only: no log, no mirror), and the map records made when there are none.
+    // (not logged), and the map records made when there are none.
     void InitData();
     // Brings the group level in line with the level table after a load: at most one level is gained.
     void SetSurvialDay();
@@ -191,8 +191,7 @@ public:
     virtual void SaveData();
 
     // --- The day cycle ---
-    // Water, food and the group are written straight into their fields here: their mirrors stay as they
-    // were until the next setter call. Water and food changes are logged as currency changes.
+    // Water and food changes are logged as currency changes, but for a stock emptied or cut to a capacity.
 
     // One night, after the battle has moved the day on: the survivors drink and eat, the well and the
     // farm yield up to the capacities, then the camp falls when water, else food, runs out (that stock
@@ -251,7 +250,7 @@ public:
     // Gives every owned survivor a new unique id, one a second of game time, and saves 0.1 s after the
     // last. World's first frame starts it once per installation.
     void ResetPlayerInfoUniqueID();
-    // Building upgrades: the level + 1 (no mirror push), its achievement, SaveData. The two stores also
+    // Building upgrades: the level + 1, its achievement, SaveData. The two stores also
     // recompute their capacity and cut the stock down to it.
     void UpgradeWell();
     void UpgradeFarm();
@@ -395,26 +394,26 @@ public:
     platform::ReactiveProperty<int32_t> PointVipRp{0};
     platform::ReactiveProperty<int32_t> ExpRp{0};
     platform::ReactiveProperty<int32_t> CountBulletRp{0};
-    platform::ReactiveProperty<int32_t> CountCapRp{0};
-    platform::ReactiveProperty<int32_t> CountFoodRp{0};
-    platform::ReactiveProperty<int32_t> CountWaterRp{0};
+    platform::ReactiveProperty<int32_t> CountCapRp{5};
+    platform::ReactiveProperty<int32_t> CountFoodRp{70};
+    platform::ReactiveProperty<int32_t> CountWaterRp{50};
     platform::ReactiveProperty<int32_t> CountWoodRp{0};
     platform::ReactiveProperty<int32_t> CountFuelRp{0};
     platform::ReactiveProperty<int32_t> CountPartsRp{0};
-    platform::ReactiveProperty<int32_t> CountSerumRp{0};
+    platform::ReactiveProperty<int32_t> CountSerumRp{30};
     platform::ReactiveProperty<int32_t> CountFenceRp{0};
-    platform::ReactiveProperty<int32_t> CountUpgradeItem01Rp{0};
+    platform::ReactiveProperty<int32_t> CountUpgradeItem01Rp{5};
     platform::ReactiveProperty<int32_t> CountUpgradeItem02Rp{0};
     platform::ReactiveProperty<int32_t> CountUpgradeItem03Rp{0};
-    platform::ReactiveProperty<int32_t> CountArmorRp{0};
-    platform::ReactiveProperty<int32_t> CountBombRp{0};
-    platform::ReactiveProperty<int32_t> CountKnifeRp{0};
-    platform::ReactiveProperty<int32_t> CountCanRp{0};
-    platform::ReactiveProperty<int32_t> CountGripRp{0};
-    platform::ReactiveProperty<int32_t> CountMagazineRp{0};
-    platform::ReactiveProperty<int32_t> CountScopeRp{0};
+    platform::ReactiveProperty<int32_t> CountArmorRp{5};
+    platform::ReactiveProperty<int32_t> CountBombRp{5};
+    platform::ReactiveProperty<int32_t> CountKnifeRp{5};
+    platform::ReactiveProperty<int32_t> CountCanRp{5};
+    platform::ReactiveProperty<int32_t> CountGripRp{5};
+    platform::ReactiveProperty<int32_t> CountMagazineRp{5};
+    platform::ReactiveProperty<int32_t> CountScopeRp{5};
     platform::ReactiveProperty<int32_t> CountBattleBookRp{0};
-    platform::ReactiveProperty<int32_t> CountCompensatorRp{0};
+    platform::ReactiveProperty<int32_t> CountCompensatorRp{5};
     platform::ReactiveProperty<int32_t> LevelArmorRp{0};
     platform::ReactiveProperty<int32_t> LevelBombRp{0};
     platform::ReactiveProperty<int32_t> LevelKnifeRp{0};
@@ -430,8 +429,8 @@ public:
     platform::ReactiveProperty<int32_t> LevelFindWaterRp{0};
     platform::ReactiveProperty<int32_t> LevelFindWoodRp{0};
     platform::ReactiveProperty<int32_t> LevelFindPartsRp{0};
-    platform::ReactiveProperty<int32_t> TotalCountWaterRp{0};
-    platform::ReactiveProperty<int32_t> TotalCountFoodRp{0};
+    platform::ReactiveProperty<int32_t> TotalCountWaterRp{100};
+    platform::ReactiveProperty<int32_t> TotalCountFoodRp{100};
     platform::ReactiveProperty<int32_t> LevelFoodInvenRp{0};
     platform::ReactiveProperty<int32_t> LevelWaterInvenRp{0};
     platform::ReactiveProperty<int32_t> LevelDefenceWallRp{0};

@@ -77,22 +77,19 @@ void World::RaiseGroupLevel() {
 }
 
 void World::CheckResourceBeforeNextDay() {
-    const int32_t water = _countWater;
-    const int32_t food = _countFood;
-    _countWater = water - GetWasteWater();
-    _countFood = food - GetWasteFood();
-    LogCurrency("water", water, _countWater);
-    LogCurrency("food", food, _countFood);
+    CountWater(_countWater - GetWasteWater());
+    CountFood(_countFood - GetWasteFood());
     AddWater(GetAddWater());
     AddFood(GetAddFood());
 
+    // A stock that ran out is emptied without a logged change.
     if (_countWater <= 0) {
-        _countWater = 0;
+        SetMirrored(CountWaterRp, _countWater, 0);
         bDefeat = true;
         return;
     }
     if (_countFood <= 0) {
-        _countFood = 0;
+        SetMirrored(CountFoodRp, _countFood, 0);
         bDefeat = true;
         return;
     }
@@ -171,15 +168,11 @@ int32_t World::GetAddFood() const {
 }
 
 void World::AddWater(int32_t _add) {
-    const int32_t before = _countWater;
-    _countWater = AddUpTo(before, _add, _totalCountWater);
-    LogCurrency("water", before, _countWater);
+    CountWater(AddUpTo(_countWater, _add, _totalCountWater));
 }
 
 void World::AddFood(int32_t _add) {
-    const int32_t before = _countFood;
-    _countFood = AddUpTo(before, _add, _totalCountFood);
-    LogCurrency("food", before, _countFood);
+    CountFood(AddUpTo(_countFood, _add, _totalCountFood));
 }
 
 int32_t World::GetTotalWaterInven(int32_t _level) {
@@ -191,13 +184,14 @@ int32_t World::GetTotalFoodInven(int32_t _level) {
 }
 
 void World::SetTotalWaterInven() {
-    _totalCountWater = GetTotalWaterInven(_levelWaterInven);
-    _countWater = std::min(_countWater, _totalCountWater);
+    // The cut is not a logged change.
+    TotalCountWater(GetTotalWaterInven(_levelWaterInven));
+    SetMirrored(CountWaterRp, _countWater, std::min(_countWater, _totalCountWater));
 }
 
 void World::SetTotalFoodInven() {
-    _totalCountFood = GetTotalFoodInven(_levelFoodInven);
-    _countFood = std::min(_countFood, _totalCountFood);
+    TotalCountFood(GetTotalFoodInven(_levelFoodInven));
+    SetMirrored(CountFoodRp, _countFood, std::min(_countFood, _totalCountFood));
 }
 
 int32_t World::LeftDayWater() const {

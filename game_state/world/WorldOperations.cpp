@@ -40,10 +40,8 @@ enum Mission : int32_t {
 constexpr float kUniqueIdGapSeconds = 1.f;
 constexpr float kBeforeSaveSeconds = 0.1f;
 
-// The level field + add (no mirror push), then its achievement with the new level + reportedAbove (the
-// wall counts its first level as 1).
-void RaiseLevel(int32_t& level, int32_t add, Mission mission, int32_t reportedAbove) {
-    level += add;
+// A raised level's achievement: the new level + reportedAbove (the wall counts its first level as 1).
+void ReportLevel(Mission mission, int32_t level, int32_t reportedAbove) {
     MgrMission::Report(mission, level + reportedAbove);
 }
 
@@ -64,62 +62,68 @@ platform::Routine World::CoResetUniqueID() {
 }
 
 void World::UpgradeWell() {
-    RaiseLevel(_levelWell, 1, kMissionWell, 0);
+    LevelWell(_levelWell + 1);
+    ReportLevel(kMissionWell, _levelWell, 0);
     SaveData();
 }
 
 void World::UpgradeFarm() {
-    RaiseLevel(_levelFarm, 1, kMissionFarm, 0);
+    LevelFarm(_levelFarm + 1);
+    ReportLevel(kMissionFarm, _levelFarm, 0);
     SaveData();
 }
 
 void World::UpgradeDefenceWall() {
-    RaiseLevel(_levelDefenceWall, 1, kMissionDefenceWall, 1);
+    LevelDefenceWall(_levelDefenceWall + 1);
+    ReportLevel(kMissionDefenceWall, _levelDefenceWall, 1);
     SaveData();
 }
 
 void World::UpgradeFence() {
-    RaiseLevel(_levelFence, 1, kMissionFence, 0);
+    LevelFence(_levelFence + 1);
+    ReportLevel(kMissionFence, _levelFence, 0);
     SaveData();
 }
 
 void World::UpgradeWaterInven() {
-    ++_levelWaterInven;
+    LevelWaterInven(_levelWaterInven + 1);
     SetTotalWaterInven();
     MgrMission::Report(kMissionWaterInven, _levelWaterInven + 1);
     SaveData();
 }
 
 void World::UpgradeFoodInven() {
-    ++_levelFoodInven;
+    LevelFoodInven(_levelFoodInven + 1);
     SetTotalFoodInven();
     MgrMission::Report(kMissionFoodInven, _levelFoodInven + 1);
     SaveData();
 }
 
 void World::UpgradeFindFood(int32_t _add) {
-    RaiseLevel(levelFindFood, _add, kMissionFindFood, 0);
+    LevelFindFood(levelFindFood + _add);
+    ReportLevel(kMissionFindFood, levelFindFood, 0);
 }
 
 void World::UpgradeFindWater(int32_t _add) {
-    RaiseLevel(levelFindWater, _add, kMissionFindWater, 0);
+    LevelFindWater(levelFindWater + _add);
+    ReportLevel(kMissionFindWater, levelFindWater, 0);
 }
 
 void World::UpgradeFindWood(int32_t _add) {
-    RaiseLevel(levelFindWood, _add, kMissionFindWood, 0);
+    LevelFindWood(levelFindWood + _add);
+    ReportLevel(kMissionFindWood, levelFindWood, 0);
 }
 
 void World::UpgradeFindParts(int32_t _add) {
-    RaiseLevel(levelFindParts, _add, kMissionFindParts, 0);
+    LevelFindParts(levelFindParts + _add);
+    ReportLevel(kMissionFindParts, levelFindParts, 0);
 }
 
 void World::RemoveSpeicalBullet() {
     if (const MgrTime* time = MgrTime::ExistingInstance(); time != nullptr && time->bBulletBuff) {
         return;
     }
-    const int32_t before = _countBullet;
-    _countBullet = before - 1;
-    LogCurrency("bullet", before, _countBullet);
+    CountBullet(_countBullet - 1);
     ++groupInfo.totalCount_UseBullet;
     MgrMission::Report(kMissionUseBullet, groupInfo.totalCount_UseBullet);
 }

@@ -2,5 +2,5 @@
 
 #include "platform/scene/Behaviour.h"
 
-// The store's upgrade tab; its rows belong to the upgrade shop and refresh themselves when it is shown.
+// The store's upgrade tab; its rows (world_map/store/upgrade/) refresh themselves whenever it is shown.
 class PanelStore_Upgrade : public platform::Behaviour {};

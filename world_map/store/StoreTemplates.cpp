@@ -18,6 +18,7 @@
 #include "world_map/store/PanelStore_Item.h"
 #include "world_map/store/PanelStore_ResourceInfo.h"
 #include "world_map/store/PanelStore_Upgrade.h"
+#include "world_map/store/upgrade/UpgradeTabTemplate.h"
 
 namespace {
 
@@ -183,6 +184,7 @@ void StoreTemplates::BuildStore(GameObject& root) {
 
     GameObject& upgrades = Tab("PanelStore_Upgrade", content);
     upgrades.AddComponent<PanelStore_Upgrade>();
+    UpgradeTabTemplate::Build(upgrades, store);
     store.panels[1] = upgrades;
     GameObject& items = Tab("PanelStore_Item", content);
     items.AddComponent<PanelStore_Item>();

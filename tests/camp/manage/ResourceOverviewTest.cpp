@@ -149,14 +149,14 @@ TEST_F(ResourceOverviewTest, TheRightSideFollowsEachMirrorRedAtZeroUntilItIsDest
 }
 
 // The night writes the stocks without their mirrors; a counter joining then starts from the stock.
-TEST_F(ResourceOverviewTest, ACounterJoiningAStaleMirrorStartsFromTheStock) {
+TEST_F(ResourceOverviewTest, ACounterJoiningAfterTheNightStartsFromTheStockAndFollowsIt) {
     world().TotalCountWater(1000);
     world().CountWater(500);
     world().LevelWell(1);
     Survivors(2, 20, 0);
     world().CheckResourceBeforeNextDay();
     ASSERT_EQ(world().CountWater(), 465);
-    ASSERT_EQ(world().CountWaterRp.Value(), 500);
+    ASSERT_EQ(world().CountWaterRp.Value(), 465);
     OpenCamp();
     resources().ClickOpen();
     driver().Step();

@@ -109,9 +109,8 @@ TEST_F(DayCycle, OneNightUsesAndYieldsThenJudgesWaterFoodAnEarlierDefeatAndTheDe
         EXPECT_EQ(w.CountFood(), c.foodAfter);
         EXPECT_EQ(w.bDefeat, c.defeat);
         EXPECT_EQ(CurrencyEvents(from), c.events);
-        // The stocks were written straight: their mirrors still hold what the setters gave them.
-        EXPECT_EQ(w.CountWaterRp.Value(), c.water);
-        EXPECT_EQ(w.CountFoodRp.Value(), c.food);
+        EXPECT_EQ(w.CountWaterRp.Value(), c.waterAfter);
+        EXPECT_EQ(w.CountFoodRp.Value(), c.foodAfter);
         EXPECT_EQ(w.groupInfo.totalCount_Day, c.survived ? 11 : 10);
         EXPECT_EQ(w.groupInfo.count_Nextlevel, c.survived ? 1 : 0);
         EXPECT_EQ(w.groupInfo.maximumDay, c.survived ? c.day : 1);
@@ -245,7 +244,7 @@ TEST_F(DayCycle, AddsStopAtTheCapacityAndTheCapacityFollowsTheStoreLevelWithoutA
     EXPECT_EQ(w.TotalCountWater(), 300);
     EXPECT_EQ(w.CountWater(), 300);
     EXPECT_EQ(w.TotalCountFood(), 100);
-    EXPECT_EQ(w.TotalCountWaterRp.Value(), 0);
+    EXPECT_EQ(w.TotalCountWaterRp.Value(), 300);
     EXPECT_TRUE(CurrencyEvents(from).empty());
     EXPECT_EQ(World::GetTotalFoodInven(7), 800);
 }

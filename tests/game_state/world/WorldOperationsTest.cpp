@@ -15,6 +15,8 @@
 #include "game_state/tutorial/MgrTutorial.h"
 #include "game_state/world/World.h"
 #include "platform/Engine.h"
+#include "platform/events/Event.h"
+#include "platform/events/ReactiveProperty.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "tables/mission_table.h"
@@ -92,9 +94,8 @@ TEST_F(WorldOperations, EachUpgradeReportsItsAchievementAndOnlyBuildingUpgradesS
             EXPECT_EQ(countingWorld().saves.size() - saves, c.saves ? 1u : 0u);
         }
     }
-    // The levels moved without their mirrors: the well's mirror holds what its setter gave it.
     EXPECT_EQ(world().LevelWell(), Target(18));
-    EXPECT_EQ(world().LevelWellRp.Value(), Target(18) - 1);
+    EXPECT_EQ(world().LevelWellRp.Value(), Target(18));
 }
 
 TEST_F(WorldOperations, TheTankAndStoreUpgradesRecomputeTheCapacityAndCutTheStock) {
@@ -111,8 +112,55 @@ TEST_F(WorldOperations, TheTankAndStoreUpgradesRecomputeTheCapacityAndCutTheStoc
     EXPECT_EQ(w.CountWater(), 400);
     EXPECT_EQ(w.TotalCountFood(), 200);
     EXPECT_EQ(w.CountFood(), 150);
-    EXPECT_EQ(w.CountWaterRp.Value(), 450);
+    EXPECT_EQ(w.CountWaterRp.Value(), 400);
     EXPECT_EQ(Queued(), from);  // a cut stock is not a logged change
+}
+
+TEST_F(WorldOperations, APanelFollowingAMirrorSeesEveryValueTheOperationsWrite) {
+    struct MirrorCase {
+        std::string name;
+        platform::ReactiveProperty<int32_t> World::*mirror;
+        int32_t (World::*value)() const;
+        std::function<void(World&)> operate;
+    };
+    const std::vector<MirrorCase> cases = {
+        {"well upgrade", &World::LevelWellRp, &World::LevelWell, [](World& w) { w.UpgradeWell(); }},
+        {"food search", &World::LevelFindFoodRp, &World::LevelFindFood,
+         [](World& w) { w.UpgradeFindFood(3); }},
+        {"tank upgrade", &World::LevelWaterInvenRp, &World::LevelWaterInven,
+         [](World& w) { w.UpgradeWaterInven(); }},
+        {"tank capacity", &World::TotalCountWaterRp, &World::TotalCountWater,
+         [](World& w) { w.UpgradeWaterInven(); }},
+        {"water added", &World::CountWaterRp, &World::CountWater, [](World& w) { w.AddWater(7); }},
+        {"water cut to the capacity", &World::CountWaterRp, &World::CountWater,
+         [](World& w) {
+             w.CountWater(900);
+             w.SetTotalWaterInven();
+         }},
+        {"food cut to the capacity", &World::CountFoodRp, &World::CountFood,
+         [](World& w) {
+             w.CountFood(900);
+             w.SetTotalFoodInven();
+         }},
+        {"special bullet", &World::CountBulletRp, &World::CountBullet,
+         [](World& w) {
+             w.CountBullet(3);
+             w.RemoveSpeicalBullet();
+         }},
+    };
+    for (const MirrorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        World& w = world();
+        w.CountWater(10);
+        int32_t shown = -1;
+        const platform::Subscription follow =
+            (w.*c.mirror).Subscribe([&shown](int32_t value) { shown = value; });
+        const int32_t before = (w.*c.value)();
+        EXPECT_EQ(shown, before);
+        c.operate(w);
+        EXPECT_NE((w.*c.value)(), before);
+        EXPECT_EQ(shown, (w.*c.value)());
+    }
 }
 
 TEST_F(WorldOperations, ASpecialBulletCostsOneLoggedBulletAndCountsExceptUnderTheBulletBuff) {
@@ -129,7 +177,7 @@ TEST_F(WorldOperations, ASpecialBulletCostsOneLoggedBulletAndCountsExceptUnderTh
     MgrTime::Instance()->EndBulletBuff();
     w.RemoveSpeicalBullet();
     EXPECT_EQ(w.CountBullet(), 4);
-    EXPECT_EQ(w.CountBulletRp.Value(), 5);
+    EXPECT_EQ(w.CountBulletRp.Value(), 4);
     EXPECT_EQ(w.groupInfo.totalCount_UseBullet, 1);
     ASSERT_EQ(Queued(), from + 1);
     const auto event = ServerEventLogger::Instance()->QueuedEvents().back();

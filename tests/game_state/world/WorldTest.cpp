@@ -23,7 +23,7 @@ protected:
     std::vector<Entry> Logged() { return ServerEventLogger::Instance()->QueuedEvents(); }
 };
 
-TEST_F(WorldState, AFreshWorldHoldsTheDefaultsReadsTheSettingsAndItsMirrorsStartApart) {
+TEST_F(WorldState, AFreshWorldHoldsTheDefaultsReadsTheSettingsAndItsMirrorsAgree) {
     engine().preferences().SetInt("SettingBGM", 1);
     engine().preferences().SetInt("SettingSound", 2);
     engine().System<platform::AudioSystem>().volume(0.25f);
@@ -56,9 +56,16 @@ TEST_F(WorldState, AFreshWorldHoldsTheDefaultsReadsTheSettingsAndItsMirrorsStart
     EXPECT_FALSE(state.IsInitialized());
 
     EXPECT_EQ(state.CountDayRp.Value(), 1);
-    EXPECT_EQ(state.CountWaterRp.Value(), 0);
-    EXPECT_EQ(state.CountArmorRp.Value(), 0);
-    EXPECT_EQ(state.TotalCountFoodRp.Value(), 0);
+    EXPECT_EQ(state.CountCapRp.Value(), 5);
+    EXPECT_EQ(state.CountFoodRp.Value(), 70);
+    EXPECT_EQ(state.CountWaterRp.Value(), 50);
+    EXPECT_EQ(state.CountSerumRp.Value(), 30);
+    EXPECT_EQ(state.CountUpgradeItem01Rp.Value(), 5);
+    EXPECT_EQ(state.CountArmorRp.Value(), 5);
+    EXPECT_EQ(state.CountCompensatorRp.Value(), 5);
+    EXPECT_EQ(state.CountBattleBookRp.Value(), 0);
+    EXPECT_EQ(state.TotalCountFoodRp.Value(), 100);
+    EXPECT_EQ(state.TotalCountWaterRp.Value(), 100);
 }
 
 TEST_F(WorldState, TheFirstFrameKeepsTheScreenOnAt60FramesASecondAndOpensTheManagersSaves) {
@@ -82,7 +89,7 @@ TEST_F(WorldState, AMirrorSubscriberSeesTheNewValueHandedToItAndTheOldOneInThePr
     state.CountFood(90);
     state.CountFood(90);
 
-    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{0, 70}, {90, 70}}));
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{70, 70}, {90, 70}}));
     EXPECT_EQ(state.CountFood(), 90);
 }
 
