@@ -48,7 +48,7 @@ void PanelArcadeLobby_Best::SetTabs() {
 }
 
 void PanelArcadeLobby_Best::ClickTab(int32_t index) {
-    if (index == indexTab) {
+    if (index == indexTab || index < 0 || static_cast<std::size_t>(index) >= objEnableTabs.size()) {
         return;
     }
     indexTab = index;

@@ -35,7 +35,7 @@ public:
 
     void SetData();
     void SetTabs();
-    // A tab button: the shown tab does nothing.
+    // A tab button: the shown tab, and a weapon type without a tab, do nothing.
     void ClickTab(int32_t index);
     void ClickClose();
     platform::Routine SendData_ArcadeRankBest(int32_t weaponType);

@@ -310,6 +310,23 @@ TEST_F(ArcadeCombinedPanel, AFailedAnswerLeavesTheListEmptyAndTheOwnRowAsItWasAn
     EXPECT_TRUE(Best()->transformContents->children().empty());
     EXPECT_EQ(MineRow(), "13|Me|70|3");
     EXPECT_EQ(BestRequests().back().QueryValue("weapon"), "1");
+
+    // A reply that cannot be read keeps the rows before the fault and the own row; a type with no tab is
+    // not asked for.
+    bestReplies.emplace_back(
+        "3",
+        FakeReply::Json(200, Ranking({Entry(4, "Dee", 40), R"({"rank":5,"score":1.5})"}, Entry(20, "X", 1))));
+    Best()->ClickTab(3);
+    ASSERT_TRUE(driver.RunUntil([] { return Best()->transformContents->children().size() == 1; }, 600));
+    driver.Run(30);
+    EXPECT_EQ(BestRows(), std::vector<std::string>{"4|Dee|40|3"});
+    EXPECT_EQ(MineRow(), "13|Me|70|3");
+    const std::size_t sent = BestRequests().size();
+    Best()->ClickTab(4);
+    Best()->ClickTab(-1);
+    driver.Run(10);
+    EXPECT_EQ(BestRequests().size(), sent);
+    EXPECT_EQ(Best()->indexTab, 3);
 }
 
 }  // namespace
