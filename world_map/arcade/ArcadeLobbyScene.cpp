@@ -116,18 +116,9 @@ GameObject& BuildWorldList(GameObject& canvas) {
     GameObject& list = Hidden(L::Group("worldrankingList", canvas, {1200.f, 900.f}));
     ArcadeWorldScoreRankingList& world = list.AddComponent<ArcadeWorldScoreRankingList>();
     world.rowTemplate = std::string(ArcadeLobbyScene::kRowTemplate);
-    for (int type = 0; type < ArcadeLobbyScene::kWeaponTypes; ++type) {
-        const Vector2 at{-450.f + 300.f * static_cast<float>(type), 400.f};
-        platform::Button& tab = L::Button("btnGun" + std::to_string(type), list, {280.f, 80.f}, at);
-        tab.onClick.AddListener([ref = platform::Ref<ArcadeWorldScoreRankingList>(world), type] {
-            if (ArcadeWorldScoreRankingList* live = ref.get()) {
-                live->SelectGun(type);
-            }
-        });
-        platform::Image& highlight = L::Image("gunActive" + std::to_string(type), list, {280.f, 80.f}, at);
-        highlight.raycastTarget(false);
-        world.gunActive.emplace_back(highlight);
-        highlight.gameObject().SetActive(false);
+    for (platform::Image* highlight : ArcadeLobbyPanels::WeaponTabs(
+             list, "btnGun", "gunActive", world, &ArcadeWorldScoreRankingList::SelectGun)) {
+        world.gunActive.emplace_back(*highlight);
     }
     world.myRankItem = Row("myRankItem", list, {0.f, 300.f});
     world.transformContents = L::Group("transformContents", list, {1000.f, 600.f}, {0.f, -100.f});
@@ -185,6 +176,7 @@ void ArcadeLobbyScene::BuildArcadeLobby(platform::Scene& /*scene*/) {
     ui.rightpanelRect = right;
     BuildSeasonPanel(left);
     BuildMainPanels(right, canvas, lobby);
+    ArcadeLobbyPanels::BuildCombined(canvas, lobby);
     ui.rankingList = BuildSeasonList(canvas);
     ui.worldrankingList = BuildWorldList(canvas);
     BuildButtons(left, right, ui);

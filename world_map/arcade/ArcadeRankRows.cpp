@@ -10,14 +10,18 @@ PanelArcadeLobby_Rank_ListItem* ArcadeRankRows::Add(std::string_view rowTemplate
     if (copy == nullptr) {
         return nullptr;
     }
-    copy->transform().localPosition({});
-    copy->transform().localScale({1.f, 1.f, 1.f});
-    copy->transform().localEulerZ(0.f);
+    Place(*copy);
     PanelArcadeLobby_Rank_ListItem* row = copy->GetComponent<PanelArcadeLobby_Rank_ListItem>();
     if (row != nullptr) {
         row->SetItem(entry);
     }
     return row;
+}
+
+void ArcadeRankRows::Place(platform::GameObject& row) {
+    row.transform().localPosition({});
+    row.transform().localScale({1.f, 1.f, 1.f});
+    row.transform().localEulerZ(0.f);
 }
 
 void ArcadeRankRows::Clear(platform::GameObject& parent) {

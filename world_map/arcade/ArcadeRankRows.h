@@ -13,6 +13,8 @@ public:
     // when the template is missing or has no row on its root.
     static PanelArcadeLobby_Rank_ListItem* Add(std::string_view rowTemplate, platform::GameObject& parent,
                                                const RankItemInfo& entry);
+    // A new row at its parent's origin with scale one and no turn.
+    static void Place(platform::GameObject& row);
     // Destroys every row under the parent.
     static void Clear(platform::GameObject& parent);
 };

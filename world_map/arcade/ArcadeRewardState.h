@@ -6,7 +6,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
 
-// The states of the arcade's daily and season rewards as the arcade host reports them, and what both
+// The states of the arcade's daily and season rewards as the arcade host reports them, and what the
 // reward panels do alike with them.
 struct ArcadeRewardState {
     static constexpr int32_t kNotEarned = 0;
@@ -31,4 +31,16 @@ struct ArcadeRewardState {
             }
         }
     }
+
+    // The season reward's claim button while it is ready to claim, the greyed one otherwise; true when
+    // it is ready.
+    static bool ShowSeason(const platform::Ref<platform::GameObject>& claim,
+                           const platform::Ref<platform::GameObject>& greyed);
+    // The season claim button takes no further press and the claim goes to the arcade host.
+    static void ClaimSeason(const platform::Ref<platform::GameObject>& claim);
+
+    // The bullets a season pays by the player's rank: 10000, 5000 and 3000 for the first three places,
+    // 2000 to place 10, 1000 to place 100, 100 beyond (the unranked 99999 among them), and 700 for a
+    // rank of 0 or below.
+    static int32_t SeasonRewardBullets(int32_t rank);
 };

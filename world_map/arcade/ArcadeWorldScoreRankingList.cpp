@@ -63,7 +63,7 @@ void ArcadeWorldScoreRankingList::ChangeTapActvie(int32_t num) {
         }
     }
     selectGunNum = num;
-    StopFetch();
+    fetch_.Stop(*this);
     if (platform::GameObject* rows = transformContents.get()) {
         ArcadeRankRows::Clear(*rows);
     }
@@ -72,26 +72,15 @@ void ArcadeWorldScoreRankingList::ChangeTapActvie(int32_t num) {
     if (LoadingProgress* spinner = _LoadingProgress.get()) {
         spinner->StartLoadingProgress(kSpinnerSeconds);
     }
-    fetch_ = StartCoroutine(SendData_ArcadeRankBest(num));
-}
-
-void ArcadeWorldScoreRankingList::StopFetch() {
-    ++fetchNumber_;
-    if (fetch_) {
-        StopCoroutine(fetch_);
-        fetch_ = {};
-    }
-    fetchCancel_.Cancel();
-    fetchCancel_ = platform::CancellationSource::CreateLinked({destroyCancellationToken()});
+    fetch_.Start(*this, SendData_ArcadeRankBest(num));
 }
 
 platform::Routine ArcadeWorldScoreRankingList::SendData_ArcadeRankBest(int32_t weaponType) {
-    const std::uint64_t number = fetchNumber_;
+    const std::uint64_t number = fetch_.number();
     ArcadeAnswer answer;
-    platform::Routine request =
-        ArcadeApi::FromSettings().GetWorldRank(weaponType, fetchCancel_.Token(), &answer);
+    platform::Routine request = ArcadeApi::FromSettings().GetWorldRank(weaponType, fetch_.token(), &answer);
     co_await std::move(request);
-    if (number != fetchNumber_) {
+    if (!fetch_.Current(number)) {
         co_return;
     }
     if (!answer.sent()) {

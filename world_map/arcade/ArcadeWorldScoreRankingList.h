@@ -9,8 +9,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
-#include "platform/tasks/CancellationToken.h"
 #include "platform/ui/Image.h"
+#include "world_map/arcade/ArcadeFetch.h"
 #include "world_map/arcade/PanelArcadeLobby_Rank_ListItem.h"
 
 // The world list of the arcade lobby, one tab per weapon type. Each opening and each tab change clears
@@ -40,14 +40,10 @@ public:
 protected:
     void OnEnable() override;
     // A closed list's fetch is dropped with its exchange.
-    void OnDisable() override { StopFetch(); }
+    void OnDisable() override { fetch_.Stop(*this); }
 
 private:
-    void StopFetch();
     void Finish();
 
-    platform::RoutineHandle fetch_;
-    platform::CancellationSource fetchCancel_;
-    // Counts the fetches, so that one stopped never applies what it read.
-    std::uint64_t fetchNumber_ = 0;
+    ArcadeFetch fetch_;
 };

@@ -77,7 +77,7 @@ void CtrArcadeLobbyUI::ClickBack() {
     ChangeTitleText(kMainTitle);
 }
 
-void CtrArcadeLobbyUI::ClickHome() {
+void CtrArcadeLobbyUI::GoHome() {
     PlayEffect("common_btn_close");
     World& world = *World::Instance();
     world.SetPlayerInfo(platform::Engine::Current().preferences().GetInt(kIndexPlayerSaveKey, 0));

@@ -40,7 +40,9 @@ public:
     void ClickAllRanking();
     void ClickWorldScore();
     void ClickBack();
-    void ClickHome();
+    void ClickHome() { GoHome(); }
+    // Back to the main lobby with its own survivor ("indexPlayerSave") behind the loading screen.
+    static void GoHome();
     void ClickStart() {}
     void ClickChangeCharacter() {}
     // True: the main view; false: the list view.

@@ -48,15 +48,19 @@ void PanelArcadeLobby_Left_Rank::Start() {
 }
 
 void PanelArcadeLobby_Left_Rank::SetData_SeasonInfo() {
+    ShowSeasonInfo(textSeasonRank.get(), textLeftTime.get());
+}
+
+void PanelArcadeLobby_Left_Rank::ShowSeasonInfo(platform::LocalizedText* seasonRank,
+                                                platform::LocalizedText* leftTime) {
     const ArcadeInfo& info = World::Instance()->arcadeInfo;
-    if (textSeasonRank) {
-        textSeasonRank->SetParameterValue(kCountParam, std::to_string(info.countSeason));
+    if (seasonRank != nullptr) {
+        seasonRank->SetParameterValue(kCountParam, std::to_string(info.countSeason));
     }
-    if (textLeftTime) {
-        textLeftTime->SetParameterValue(kDayParam, std::to_string(info.seasonLeftTime / kSecondsPerDay),
-                                        false);
-        textLeftTime->SetParameterValue(
-            kHourParam, std::to_string((info.seasonLeftTime % kSecondsPerDay) / kSecondsPerHour));
+    if (leftTime != nullptr) {
+        leftTime->SetParameterValue(kDayParam, std::to_string(info.seasonLeftTime / kSecondsPerDay), false);
+        leftTime->SetParameterValue(kHourParam,
+                                    std::to_string((info.seasonLeftTime % kSecondsPerDay) / kSecondsPerHour));
     }
 }
 

@@ -43,6 +43,9 @@ public:
     platform::Routine SendData_ArcadeRank();
     void SetData_Rank();
 
+    // The season number into "count" and the days and hours of the season left into "day" and "hour",
+    // from the arcade record; a missing text is passed over.
+    static void ShowSeasonInfo(platform::LocalizedText* seasonRank, platform::LocalizedText* leftTime);
     // Fills a row with the player's own entry as the arcade record holds it.
     static void FillMine(PanelArcadeLobby_Rank_ListItem* row);
     // The player's own entry from a ranking's "player": as given, or not ranked with the group's name,

@@ -32,6 +32,24 @@ std::string PanelArcadeLobby_Rank_ListItem::PlaceText(int32_t rank) {
     return rank < kUnranked ? std::to_string(rank) : "-";
 }
 
+std::string PanelArcadeLobby_Rank_ListItem::ScoreText(int32_t score) {
+    return platform::NumberText::Format(score, platform::NumberText::Pattern::N0);
+}
+
+void PanelArcadeLobby_Rank_ListItem::ShowFigure(const platform::Ref<platform::GameObject>& figureCopy,
+                                                int32_t playerID) {
+    platform::GameObject* copy = figureCopy.get();
+    ICtrPlayerUI* figure = copy != nullptr ? ICtrPlayerUI::Of(*copy) : nullptr;
+    if (figure == nullptr) {
+        return;
+    }
+    if (playerID == -1 || PlayerInfo::CharacterRow(playerID) == nullptr) {
+        figure->SetPlaySkin_Random();
+    } else {
+        figure->SetPlaySkin(playerID);
+    }
+}
+
 void PanelArcadeLobby_Rank_ListItem::SetItem(int32_t rank, std::string_view name, int32_t score,
                                              int32_t playerID, int32_t /*grade*/) {
     for (const platform::Ref<platform::GameObject>& medal : objRanks) {
@@ -52,16 +70,7 @@ void PanelArcadeLobby_Rank_ListItem::SetItem(int32_t rank, std::string_view name
         textPlayerName->text(PlainName(name));
     }
     if (textPlayerScore) {
-        textPlayerScore->text(platform::NumberText::Format(score, platform::NumberText::Pattern::N0));
+        textPlayerScore->text(ScoreText(score));
     }
-    platform::GameObject* copy = ctrPlayerUI.get();
-    ICtrPlayerUI* figure = copy != nullptr ? ICtrPlayerUI::Of(*copy) : nullptr;
-    if (figure == nullptr) {
-        return;
-    }
-    if (playerID == -1 || PlayerInfo::CharacterRow(playerID) == nullptr) {
-        figure->SetPlaySkin_Random();
-    } else {
-        figure->SetPlaySkin(playerID);
-    }
+    ShowFigure(ctrPlayerUI, playerID);
 }

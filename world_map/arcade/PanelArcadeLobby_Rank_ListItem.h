@@ -37,4 +37,9 @@ public:
     static std::string PlainName(std::string_view name);
     // The place text of a rank of 4 and above.
     static std::string PlaceText(int32_t rank);
+    // A score as the rows show it: "N0".
+    static std::string ScoreText(int32_t score);
+    // Shows the survivor on the copy of the figure template: a random one for -1 or an id with no
+    // character row. Nothing without a copy.
+    static void ShowFigure(const platform::Ref<platform::GameObject>& figureCopy, int32_t playerID);
 };

@@ -1,6 +1,5 @@
 #include "world_map/arcade/PanelArcadeLobby_RewardInfo_Season.h"
 
-#include "game_state/network/MgrNetwork.h"
 #include "game_state/sound/SoundManager.h"
 #include "game_state/world/World.h"
 #include "title_lobby/lobby/MgrPopupObject.h"
@@ -13,16 +12,12 @@ void PanelArcadeLobby_RewardInfo_Season::Awake() {
 }
 
 void PanelArcadeLobby_RewardInfo_Season::SetData_Season() {
-    const bool claimable =
-        World::Instance()->arcadeInfo.stateReceiveSeasonReward == ArcadeRewardState::kClaimable;
-    ScreenLayout::Show(objEnableButton_SeasonReward, claimable);
-    ScreenLayout::Show(objDisableButton_SeasonReward, !claimable);
+    ArcadeRewardState::ShowSeason(objEnableButton_SeasonReward, objDisableButton_SeasonReward);
 }
 
 void PanelArcadeLobby_RewardInfo_Season::ClickReward_Season() {
     SoundManager::Instance()->PlayEffect("common_btn_action");
-    ArcadeRewardState::Disable(objEnableButton_SeasonReward);
-    MgrNetwork::Instance()->SendData_Reward_Season();
+    ArcadeRewardState::ClaimSeason(objEnableButton_SeasonReward);
 }
 
 void PanelArcadeLobby_RewardInfo_Season::RecieveReward_Season() {
