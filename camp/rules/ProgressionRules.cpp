@@ -1,7 +1,6 @@
 #include "camp/rules/ProgressionRules.h"
 
 #include <array>
-#include <utility>
 
 #include "game_state/data/MgrData.h"
 #include "game_state/records/PlayerInfo.h"
@@ -85,19 +84,9 @@ std::optional<std::vector<RecipeMaterial>> ProgressionRules::Recipe(int32_t tier
     if (row == nullptr) {
         return std::nullopt;
     }
-    const std::array<std::pair<int32_t, int32_t>, 6> pairs = {{
-        {row->_recipe_1_item, row->_recipe_1_count},
-        {row->_recipe_2_item, row->_recipe_2_count},
-        {row->_recipe_3_item, row->_recipe_3_count},
-        {row->_recipe_4_item, row->_recipe_4_count},
-        {row->_recipe_5_item, row->_recipe_5_count},
-        {row->_recipe_6_item, row->_recipe_6_count},
-    }};
     std::vector<RecipeMaterial> recipe;
-    for (const auto& [item, count] : pairs) {
-        if (item != -1) {
-            recipe.push_back(RecipeMaterial{item, count});
-        }
+    for (const auto& [item, count] : MgrData::GetPlayerUpgradeItems(*row)) {
+        recipe.push_back(RecipeMaterial{item, count});
     }
     return recipe;
 }

@@ -40,35 +40,45 @@ platform::Button& DimmableButton(std::string name, platform::GameObject& parent,
     return button;
 }
 
-void BuildLevelRow(platform::GameObject& block, CtrPlayerDetail_LevelUp& levelUp, bool weapon) {
-    const float y = weapon ? -60.f : 60.f;
-    const std::string kind = weapon ? "Weapon" : "Player";
-    auto& level = L::Text("text" + kind + "Level", block, {120.f, 40.f}, {-180.f, y});
-    auto& need = L::Text("text" + kind + "Level_Need", block, {120.f, 40.f}, {160.f, y});
-    auto& bar = Bar("slider" + kind + "Level", block, {0.f, y - 30.f});
-    auto& button = DimmableButton("btn" + kind + "LevelUp", block, {160.f, y});
-    auto& bonus =
-        Hidden(L::Button("btn" + kind + "LevelUp_Bonus", block, {160.f, 70.f}, {160.f, y}).gameObject());
-    auto& help = L::Button("btnHelp" + kind, block, {50.f, 50.f}, {-230.f, y});
-    if (weapon) {
-        levelUp.textWeaponLevel = level;
-        levelUp.textWeaponLevel_Need = need;
-        levelUp.sliderWeaponLevel = bar;
-        levelUp.btnWeaponLevelUp = L::Bind(button, levelUp, &CtrPlayerDetail_LevelUp::ClickWeaponLevelUp);
-        L::Bind(*bonus.GetComponent<platform::Button>(), levelUp,
-                &CtrPlayerDetail_LevelUp::ClickWeaponLevelUp_Bonus);
-        levelUp.btnWeaponLevelUp_Bonus = bonus;
-        L::Bind(help, levelUp, &CtrPlayerDetail_LevelUp::ClickHelpLevelupWeapon);
-    } else {
-        levelUp.textPlayerLevel = level;
-        levelUp.textPlayerLevel_Need = need;
-        levelUp.sliderPlayerLevel = bar;
-        levelUp.btnPlayerLevelUp = L::Bind(button, levelUp, &CtrPlayerDetail_LevelUp::ClickPlayerLevelUp);
-        L::Bind(*bonus.GetComponent<platform::Button>(), levelUp,
-                &CtrPlayerDetail_LevelUp::ClickPlayerLevelUp_Bonus);
-        levelUp.btnPlayerLevelUp_Bonus = bonus;
-        L::Bind(help, levelUp, &CtrPlayerDetail_LevelUp::ClickHelpLevelup);
-    }
+using Block = CtrPlayerDetail_LevelUp;
+
+// Where one level's row (survivor or weapon) goes in the block, and what its buttons call.
+struct LevelRow {
+    std::string kind;
+    float y;
+    platform::Ref<platform::Text> Block::*level;
+    platform::Ref<platform::Text> Block::*need;
+    platform::Ref<platform::Slider> Block::*bar;
+    platform::Ref<platform::Button> Block::*button;
+    platform::Ref<platform::GameObject> Block::*bonus;
+    void (Block::*press)();
+    void (Block::*bonusPress)();
+    void (Block::*help)();
+};
+
+void BuildLevelRow(platform::GameObject& block, Block& levelUp, const LevelRow& row) {
+    const std::string& kind = row.kind;
+    levelUp.*row.level = L::Text("text" + kind + "Level", block, {120.f, 40.f}, {-180.f, row.y});
+    levelUp.*row.need = L::Text("text" + kind + "Level_Need", block, {120.f, 40.f}, {160.f, row.y});
+    levelUp.*row.bar = Bar("slider" + kind + "Level", block, {0.f, row.y - 30.f});
+    levelUp.*row.button =
+        L::Bind(DimmableButton("btn" + kind + "LevelUp", block, {160.f, row.y}), levelUp, row.press);
+    platform::Button& bonus = L::Button("btn" + kind + "LevelUp_Bonus", block, {160.f, 70.f}, {160.f, row.y});
+    L::Bind(bonus, levelUp, row.bonusPress);
+    levelUp.*row.bonus = Hidden(bonus.gameObject());
+    L::Bind(L::Button("btnHelp" + kind, block, {50.f, 50.f}, {-230.f, row.y}), levelUp, row.help);
+}
+
+void BuildLevelRows(platform::GameObject& block, Block& levelUp) {
+    BuildLevelRow(block, levelUp,
+                  {"Player", 60.f, &Block::textPlayerLevel, &Block::textPlayerLevel_Need,
+                   &Block::sliderPlayerLevel, &Block::btnPlayerLevelUp, &Block::btnPlayerLevelUp_Bonus,
+                   &Block::ClickPlayerLevelUp, &Block::ClickPlayerLevelUp_Bonus, &Block::ClickHelpLevelup});
+    BuildLevelRow(
+        block, levelUp,
+        {"Weapon", -60.f, &Block::textWeaponLevel, &Block::textWeaponLevel_Need, &Block::sliderWeaponLevel,
+         &Block::btnWeaponLevelUp, &Block::btnWeaponLevelUp_Bonus, &Block::ClickWeaponLevelUp,
+         &Block::ClickWeaponLevelUp_Bonus, &Block::ClickHelpLevelupWeapon});
 }
 
 platform::GameObject& HelpPanel(std::string name, platform::GameObject& parent,
@@ -182,8 +192,7 @@ void BuildInfoPopup(platform::GameObject& view, CampMgr_SurvivorUpgrade& promoti
 CtrPlayerDetail_LevelUp& ProgressionLayout::BuildLevelUp(platform::GameObject& parent) {
     platform::GameObject& block = L::Group("CtrPlayerDetail_LevelUp", parent, {500.f, 220.f}, {0.f, -180.f});
     auto& levelUp = block.AddComponent<CtrPlayerDetail_LevelUp>();
-    BuildLevelRow(block, levelUp, false);
-    BuildLevelRow(block, levelUp, true);
+    BuildLevelRows(block, levelUp);
     for (int k = 0; k < kLevelUpEffects; ++k) {
         levelUp.fxLevelup.push_back(platform::GameObject::Create("fxLevelup" + std::to_string(k), &block)
                                         .AddComponent<platform::ParticleSystem>());
