@@ -12,6 +12,14 @@ PlayerInfo* SurvivorActions::At(World& world, int32_t index) {
                : nullptr;
 }
 
+PlayerInfo* SurvivorActions::Owned(World& world, const std::shared_ptr<PlayerInfo>& info) {
+    if (!info) {
+        return nullptr;
+    }
+    PlayerInfo* owned = At(world, info->index);
+    return owned == info.get() ? owned : nullptr;
+}
+
 std::optional<std::string_view> SurvivorActions::LeaderRefusal(World& world, int32_t index) {
     const PlayerInfo* survivor = At(world, index);
     if (survivor == nullptr || survivor->stateDispatch != 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -20,6 +21,9 @@ public:
 
     // The survivor at position index of World.listPlayer, or null.
     static PlayerInfo* At(World& world, int32_t index);
+    // The record while it is still owned at the position it names (a screen's survivor may have been
+    // exiled since the screen was filled); else null.
+    static PlayerInfo* Owned(World& world, const std::shared_ptr<PlayerInfo>& info);
     // A survivor away on a dispatch mission cannot be fielded; nor can one that does not exist.
     static std::optional<std::string_view> LeaderRefusal(World& world, int32_t index);
     // The last survivor and one away on a mission cannot be exiled.

@@ -1,6 +1,7 @@
 #include "camp/survivors/CampManageSurvivor.h"
 
 #include "camp/manage/ViewSlide.h"
+#include "camp/survivors/CampMgr_SurvivorUpgrade.h"
 #include "game_state/sound/SoundManager.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTween.h"
@@ -98,6 +99,15 @@ void CampManageSurvivor::ClickUpgrade() {
     SlideColumn(leftTapPanel, kColumnUpgradeX);
     if (CtrCampTopbar* bar = _CtrCampTopbar.get()) {
         bar->SetTopBar(kBarUpgrade);
+    }
+    // Filled after the slides: a survivor at the top grade sends the tab straight back, and that way
+    // back is the last slide asked for.
+    CampMgr_SurvivorMgr* hub = survivorMgr.get();
+    platform::GameObject* view = panelUpgrade.get();
+    CampMgr_SurvivorUpgrade* promotion =
+        view != nullptr ? view->GetComponent<CampMgr_SurvivorUpgrade>() : nullptr;
+    if (promotion != nullptr && hub != nullptr && hub->playerDetail.alive()) {
+        promotion->SetData(hub->playerDetail->playerInfo);
     }
 }
 

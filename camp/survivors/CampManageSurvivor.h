@@ -12,8 +12,8 @@ namespace camp {
 // The survivor tab of the camp panel: the grid and the detail card (the survivor view), with the detail
 // and skills sub-tabs, and the promotion view it slides to and back from. Each showing slides the tab in
 // and refreshes it; hiding puts it out of sight at once. The sub-tab open survives hiding.
-//
-// The promotion view (panelUpgrade) is the object the tab slides to; it holds nothing of its own yet.
+// The promotion view (panelUpgrade) carries its CampMgr_SurvivorUpgrade, filled with the detail card's
+// survivor each time the view opens.
 class CampManageSurvivor final : public ::CampManageSurvivor {
 public:
     static constexpr float kViewSeconds = 0.2f;

@@ -19,7 +19,7 @@ void CampMgr_SurvivorDetail::UpdatePlayerData() {
         figure->SetPlayerData(*playerInfo);
     }
     if (CampMgr_SurvivorDetail_Info* detail = playerDetailInfo.get()) {
-        detail->SetPlayerData(*playerInfo);
+        detail->SetPlayerData(playerInfo);
     }
     if (CtrPlayerDetail_Skill* skills = playerDetailSkill.get()) {
         skills->SetPlayerInfo(*playerInfo);

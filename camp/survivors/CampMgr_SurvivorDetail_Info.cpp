@@ -4,7 +4,11 @@
 
 namespace camp {
 
-void CampMgr_SurvivorDetail_Info::SetPlayerData(const PlayerInfo& info) {
+void CampMgr_SurvivorDetail_Info::SetPlayerData(const std::shared_ptr<PlayerInfo>& shown) {
+    if (!shown) {
+        return;
+    }
+    const PlayerInfo& info = *shown;
     const int32_t type = info.playerWeaponType;
     platform::Image* icon = imgWeapon.get();
     if (icon != nullptr && type >= 0 && static_cast<std::size_t>(type) < spriteWeapons.size()) {
@@ -13,6 +17,9 @@ void CampMgr_SurvivorDetail_Info::SetPlayerData(const PlayerInfo& info) {
     }
     if (CtrPlayerDetail_Info* stats = ctrDetailInfo.get()) {
         stats->SetPlayerInfo(info);
+    }
+    if (CtrPlayerDetail_LevelUp* levelUp = ctrLevelup.get()) {
+        levelUp->SetPlayerInfo(shown);
     }
 }
 

@@ -8,6 +8,9 @@
 #include "camp/recruit/RecruitLayout.h"
 #include "camp/survivors/CampManageSurvivor.h"
 #include "camp/survivors/CampMgr_SurvivorMgr.h"
+#include "camp/survivors/CampMgr_SurvivorUpgrade.h"
+#include "camp/survivors/CtrPlayerDetail_LevelUp.h"
+#include "camp/survivors/ProgressionLayout.h"
 #include "camp/widgets/CampWidgetTemplates.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
@@ -125,7 +128,8 @@ CampMgr_SurvivorDetail_Player& BuildFigure(platform::GameObject& parent, CampMgr
     return figure;
 }
 
-void BuildDetail(platform::GameObject& view, CampManageSurvivor& tab, CampMgr_SurvivorMgr& hub) {
+void BuildDetail(platform::GameObject& view, CampManageSurvivor& tab, CampMgr_SurvivorMgr& hub,
+                 CtrCampManages& panel) {
     platform::GameObject& object = L::Group("CampMgr_SurvivorDetail", view, {1000.f, 800.f}, {-360.f, 0.f});
     CampMgr_SurvivorDetail& card = object.AddComponent<CampMgr_SurvivorDetail>();
     hub.playerDetail = card;
@@ -144,6 +148,9 @@ void BuildDetail(platform::GameObject& view, CampManageSurvivor& tab, CampMgr_Su
     CtrPlayerDetail_Info& stats = BuildStats(detail);
     info.ctrDetailInfo = stats;
     stats.panelDetailInfo = RecruitLayout::BuildPlayerInfo(view);
+    CtrPlayerDetail_LevelUp& levelUp = ProgressionLayout::BuildLevelUp(detail);
+    info.ctrLevelup = levelUp;
+    panel.ctrPlayerLevelUp = levelUp;
 
     platform::GameObject& skills = Hidden(L::Group("rightTapSkill", object, {500.f, 600.f}, {250.f, 0.f}));
     tab.rightTapSkill = skills;
@@ -217,13 +224,14 @@ void SurvivorsLayout::BuildTab(platform::GameObject& view, CtrCampManages& panel
     CampMgr_Survivor_SlotMgr& grid = BuildGrid(survivors);
     grid.survivorMgr = hub;
     hub.slotMgr = grid;
-    BuildDetail(survivors, tab, hub);
+    BuildDetail(survivors, tab, hub, panel);
     BuildSummary(survivors, hub);
     platform::GameObject& upgrade = Hidden(L::Group("panelUpgrade", view, {1920.f, 900.f}));
     platform::Vector3 out = upgrade.transform().localPosition();
     out.x = CampManageSurvivor::kUpgradeOutX;
     upgrade.transform().localPosition(out);
     tab.panelUpgrade = upgrade;
+    panel.ctrUpgadeDetail = ProgressionLayout::BuildPromotion(upgrade, tab);
     if (platform::GameObject* back = bar.buttonBackSuvivor.get()) {
         if (platform::Button* button = back->GetComponent<platform::Button>()) {
             L::Bind(*button, tab, &CampManageSurvivor::ClickBackSuvivor);

@@ -172,3 +172,18 @@ const promote_recipeRow* MgrData::GetPlayerUpradeRecipe(int32_t playerTier, int3
                row._weapon_type == weaponType;
     });
 }
+
+std::vector<std::pair<int32_t, int32_t>> MgrData::GetPlayerUpgradeItems(const promote_recipeRow& row) {
+    const std::pair<int32_t, int32_t> places[] = {
+        {row._recipe_1_item, row._recipe_1_count}, {row._recipe_2_item, row._recipe_2_count},
+        {row._recipe_3_item, row._recipe_3_count}, {row._recipe_4_item, row._recipe_4_count},
+        {row._recipe_5_item, row._recipe_5_count}, {row._recipe_6_item, row._recipe_6_count},
+    };
+    std::vector<std::pair<int32_t, int32_t>> items;
+    for (const auto& place : places) {
+        if (place.first != -1) {
+            items.push_back(place);
+        }
+    }
+    return items;
+}

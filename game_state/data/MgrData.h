@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/base/Singleton.h"
@@ -54,6 +55,8 @@ public:
     static const map_help_rewardRow* GetMapHelpData(int32_t id);
     static const promote_recipeRow* GetPlayerUpradeRecipe(int32_t playerTier, int32_t playerGrade,
                                                           int32_t weaponType);
+    // A recipe row's materials as (item id, count) in recipe order; the empty places (item -1) left out.
+    static std::vector<std::pair<int32_t, int32_t>> GetPlayerUpgradeItems(const promote_recipeRow& row);
 
     // --- The running stage battle's head hits ---
     platform::ReadOnlyReactiveProperty<int32_t> StageMode_VelkrastCount() {

@@ -275,19 +275,9 @@ void MgrNewItems::GetRecipeData(const PlayerInfo& info) {
     if (row == nullptr) {
         return;
     }
-    const std::array<std::pair<int32_t, int32_t>, 6> slots = {{
-        {row->_recipe_1_item, row->_recipe_1_count},
-        {row->_recipe_2_item, row->_recipe_2_count},
-        {row->_recipe_3_item, row->_recipe_3_count},
-        {row->_recipe_4_item, row->_recipe_4_count},
-        {row->_recipe_5_item, row->_recipe_5_count},
-        {row->_recipe_6_item, row->_recipe_6_count},
-    }};
-    for (const auto& [item, count] : slots) {
-        if (item != -1) {
-            listRecipeItemID.push_back(item);
-            listRecipeItemCount.push_back(count);
-        }
+    for (const auto& [item, count] : MgrData::GetPlayerUpgradeItems(*row)) {
+        listRecipeItemID.push_back(item);
+        listRecipeItemCount.push_back(count);
     }
 }
 

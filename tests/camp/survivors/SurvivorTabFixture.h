@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "tests/support/CampFixture.h"
+#include "tests/support/RecordingAnalytics.h"
 #include "tests/support/ScriptedAds.h"
 
 namespace campz::test {
@@ -45,6 +46,11 @@ protected:
     void Own(int count, int infected = 0) {
         Survivors(count, 2, 3, infected);
         world().SetPlayerInfo(0);
+    }
+    // Analytics events go to the driver's log as "analytics <name> <key=value,...>".
+    void RecordAnalytics() {
+        auto* recorder = platform::GameObject::Find("Recording services")->GetComponent<RecordingAnalytics>();
+        OrvaneLib::Managers::Instance()->_analytics.Set(*recorder);
     }
     void OpenTab() {
         lobby().OpenSurvivor();
