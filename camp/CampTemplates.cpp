@@ -2,7 +2,9 @@
 
 #include "camp/buildings/BuildingsLayout.h"
 #include "camp/manage/CampManageLayout.h"
+#include "camp/recruit/HireListLayout.h"
 #include "camp/recruit/RecruitLayout.h"
+#include "camp/survivors/SurvivorListLayout.h"
 #include "camp/widgets/CampWidgetTemplates.h"
 
 void CampTemplates::Register(platform::TemplateRegistry& templates) {
@@ -10,4 +12,6 @@ void CampTemplates::Register(platform::TemplateRegistry& templates) {
     CampManageLayout::Register(templates);
     camp::BuildingsLayout::Register(templates);
     RecruitLayout::Register(templates);
+    HireListLayout::Register(templates);
+    camp::SurvivorListLayout::Register(templates);
 }
