@@ -4,6 +4,7 @@
 
 #include "camp/manage/PanelText.h"
 #include "camp/rules/SurvivorActions.h"
+#include "camp/survivors/PanelPlayer.h"
 #include "game_state/loading/GameManager.h"
 #include "game_state/records/PlayerInfo.h"
 #include "game_state/resources/ResourcePool.h"
@@ -80,6 +81,9 @@ void PanelPlayerDetail::ClickBack() {
 }
 
 void PanelPlayerDetail::Close() {
+    if (PanelPlayer* list = panelPlayer.get()) {
+        list->UpdatePlayerList();
+    }
     if (LobbyController* lobby = LobbyController::Instance()) {
         lobby->OpenSurvivor();
     }

@@ -180,6 +180,7 @@ void PanelPlayer_Item::ClickPlayerDetail() {
     copy->transform().localScale({1.f, 1.f, 1.f});
     if (PanelPlayerDetail* detail = copy->GetComponent<PanelPlayerDetail>()) {
         detail->indexPlayer = indexPlayer;
+        detail->panelPlayer = panelPlayer;
     }
 }
 

@@ -54,8 +54,8 @@ public:
     platform::Ref<platform::Button> btnCheck;
     platform::Ref<platform::GameObject> objCheck;
     platform::Ref<platform::GameObject> objButtonTraining;
-    // The holder of the row's level-up block, inside the info part; the block is placed into it.
-    platform::Ref<platform::GameObject> itemLevelUp;
+    // The holder of the row's level-up block (child 0 of the info part); the block is placed into it.
+    platform::Ref<platform::GameObject> objLevelUp;
     platform::Ref<CtrPlayerUI> ctrPlayerUI;
 
     void ClickPlayerItem();

@@ -112,7 +112,7 @@ void SurvivorListLayout::BuildRow(platform::GameObject& root) {
     platform::GameObject& active = *root.children()[0];
     platform::GameObject& info = *active.children()[3];
     const std::vector<platform::GameObject*> parts = info.children();
-    row.itemLevelUp = parts[0];
+    row.objLevelUp = parts[0];
     row.textGrade = parts[1]->GetComponent<platform::Text>();
     row.imgWeapon = parts[2]->GetComponent<platform::Image>();
     row.objButtonTraining = parts[3];

@@ -33,11 +33,14 @@ protected:
     }
     // The detail panel as a row of the survivor list opens it.
     PanelPlayerDetail& Open(int index) {
-        platform::GameObject* copy =
-            ResourcePool::Instantiate(camp::PanelPlayer::kTemplate, *lobby().canvasPanels);
-        copy->SetActive(true);
+        if (!list_.alive()) {
+            platform::GameObject* copy =
+                ResourcePool::Instantiate(camp::PanelPlayer::kTemplate, *lobby().canvasPanels);
+            list_ = copy->GetComponent<camp::PanelPlayer>();
+        }
+        list_->gameObject().SetActive(true);
         driver().Run(30);
-        camp::PanelPlayer& list = *copy->GetComponent<camp::PanelPlayer>();
+        camp::PanelPlayer& list = *list_;
         list.listPlayerItem[static_cast<std::size_t>(index)]->ClickPlayerDetail();
         driver().Run(2);
         for (platform::GameObject* child : lobby().canvasPanels->children()) {
@@ -58,6 +61,7 @@ protected:
         return nullptr;
     }
 
+    platform::Ref<camp::PanelPlayer> list_;
     platform::Ref<PanelPlayerDetail> detail_;
 };
 
@@ -67,6 +71,7 @@ TEST_F(SurvivorDetailPanelTest, TheCardAndStatsShowTheSurvivorByItsGradeWithTheL
     survivor.playerTier = 4;
     survivor.playerLevel = 25;
     survivor.playerWeaponLevel = 2;
+    survivor.SetSkillList();
     world().Exp(1234);
     Open(1);
     EXPECT_EQ(detail_->indexPlayer, 1);
@@ -88,6 +93,8 @@ TEST_F(SurvivorDetailPanelTest, TheCardAndStatsShowTheSurvivorByItsGradeWithTheL
     EXPECT_EQ(info().textDamage->text(), survivor.GetPlayerDamageString());
     EXPECT_TRUE(info().objButtonTraining->activeSelf());
     EXPECT_EQ(detail_->textExp->text(), "1234");
+    ASSERT_TRUE(detail_->playerDetailSkill.alive());
+    EXPECT_FALSE(detail_->playerDetailSkill->transformContents->children().empty());
 
     const std::vector<std::pair<int, bool>> training = {{0, true}, {1, false}, {3, true}, {4, false}};
     for (const auto& [grade, shown] : training) {
@@ -216,6 +223,9 @@ TEST_F(SurvivorDetailPanelTest, ExileGuardsSilentlyAndThePanelClosesOnceTheExile
     EXPECT_EQ(world().listPlayer.size(), 2u);
     EXPECT_FALSE(detail_.alive());
     EXPECT_TRUE(panel().gameObject().activeSelf());
+    // The list that opened the panel no longer shows the survivor exiled.
+    EXPECT_FALSE(list_->listPlayerItem[2]->objActive->activeSelf());
+    EXPECT_EQ(list_->textCountPlayer->text(), "2");
 }
 
 TEST_F(SurvivorDetailPanelTest, BackOpensTheSurvivorTabAndTheTrainingHelpOpensUnderThePanel) {
