@@ -4,7 +4,9 @@
 #include "camp/buildings/BuildingsLayout.h"
 #include "camp/manage/CampManageLayout.h"
 #include "camp/missions/MissionsLayout.h"
+#include "camp/recruit/HireListLayout.h"
 #include "camp/recruit/RecruitLayout.h"
+#include "camp/survivors/SurvivorListLayout.h"
 #include "camp/widgets/CampWidgetTemplates.h"
 
 void CampTemplates::Register(platform::TemplateRegistry& templates) {
@@ -14,4 +16,6 @@ void CampTemplates::Register(platform::TemplateRegistry& templates) {
     RecruitLayout::Register(templates);
     MissionsLayout::Register(templates);
     BoostsLayout::Register(templates);
+    HireListLayout::Register(templates);
+    camp::SurvivorListLayout::Register(templates);
 }

@@ -1,7 +1,5 @@
 #include "camp/recruit/PanelSearchSlot.h"
 
-#include <limits>
-#include <optional>
 #include <string>
 
 #include "camp/recruit/PanelSearch.h"
@@ -64,14 +62,7 @@ void PanelSearchSlot::ShowCandidate() {
 }
 
 void PanelSearchSlot::WritePrice() {
-    // A stored tier without a price (a damaged save) can never be paid.
-    const std::optional<int32_t> price = RecruitRules::Price(bBulletMode, tier);
-    cost = price.value_or(std::numeric_limits<int32_t>::max());
-    if (platform::Text* text = textCost.get()) {
-        text->text(price.has_value() ? std::to_string(*price) : std::string());
-    }
-    RecruitView::Show(objCap, !bBulletMode);
-    RecruitView::Show(objBullet, bBulletMode);
+    cost = RecruitView::WritePrice(bBulletMode, tier, textCost, objCap, objBullet);
 }
 
 void PanelSearchSlot::Reset() {

@@ -14,6 +14,7 @@ struct TierBound {
 
 constexpr std::array<TierBound, 4> kNormalTiers = {{{7000, 1}, {9000, 2}, {9600, 3}, {9900, 4}}};
 constexpr TierBound kBulletTier = {7000, 4};
+constexpr std::array<TierBound, 2> kHireBulletTiers = {{{8000, 3}, {9500, 4}}};
 constexpr int32_t kTopTier = 5;
 
 constexpr std::array<int32_t, 5> kCapPrices = {10, 50, 100, 250, 500};
@@ -23,10 +24,10 @@ int32_t Draw() {
     return platform::Engine::Current().random().RangeInt(RecruitRules::kFirstDraw, RecruitRules::kDrawEnd);
 }
 
-}  // namespace
-
-int32_t RecruitRules::NormalTier(int32_t draw) {
-    for (const TierBound& bound : kNormalTiers) {
+// The first bound the draw does not pass gives the tier; past them all, the top tier.
+template <std::size_t N>
+int32_t TierOf(const std::array<TierBound, N>& bounds, int32_t draw) {
+    for (const TierBound& bound : bounds) {
         if (draw <= bound.upTo) {
             return bound.tier;
         }
@@ -34,8 +35,22 @@ int32_t RecruitRules::NormalTier(int32_t draw) {
     return kTopTier;
 }
 
+}  // namespace
+
+int32_t RecruitRules::NormalTier(int32_t draw) {
+    return TierOf(kNormalTiers, draw);
+}
+
 int32_t RecruitRules::BulletTier(int32_t draw) {
     return draw <= kBulletTier.upTo ? kBulletTier.tier : kTopTier;
+}
+
+int32_t RecruitRules::HireBulletTier(int32_t draw) {
+    return TierOf(kHireBulletTiers, draw);
+}
+
+int32_t RecruitRules::DrawTierRoll() {
+    return Draw();
 }
 
 std::optional<int32_t> RecruitRules::Price(bool bulletMode, int32_t tier) {

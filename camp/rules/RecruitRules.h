@@ -24,6 +24,10 @@ struct RecruitRules {
     static int32_t NormalTier(int32_t draw);
     // The tier of the bullet slot for a draw: 4 up to 7000, else 5.
     static int32_t BulletTier(int32_t draw);
+    // The tier of the hire list's bullet card for a draw: 3 up to 8000, 4 up to 9500, else 5.
+    static int32_t HireBulletTier(int32_t draw);
+    // A uniform draw of 1 to 9999.
+    static int32_t DrawTierRoll();
     // The candidate's price in caps, or in bullets for the bullet slot; none for a tier the table lacks
     // (bullet prices start at tier 3).
     static std::optional<int32_t> Price(bool bulletMode, int32_t tier);

@@ -24,6 +24,9 @@ public:
 
     // The cap price of slot n (from 0): 5 for the sixth, 50 from the fifteenth on.
     static int32_t Price(int32_t n);
+    // The bullet price of the survivor list's slot for sale at row n (from 0): 100 for the sixth slot,
+    // rising to 2500 for the fifteenth, 3000 for any other.
+    static int32_t BulletPrice(int32_t n);
     // The number of slots the grid shows: the owned ones, or more when more survivors are owned.
     static int32_t Shown(int32_t owned, int32_t survivors);
     // The face of grid position n beyond the survivors, with `shown` slots shown and `owned` owned.

@@ -1,12 +1,11 @@
 #include "camp/survivors/CampMgr_SurvivorDetail_Player.h"
 
-#include <exception>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "camp/rules/SurvivorActions.h"
+#include "camp/survivors/AdvertCure.h"
 #include "camp/survivors/CampMgr_SurvivorMgr.h"
-#include "game_state/ads/ADManager.h"
 #include "game_state/loading/GameManager.h"
 #include "game_state/records/PlayerInfo.h"
 #include "game_state/sound/SoundManager.h"
@@ -163,36 +162,14 @@ platform::Task<void> CampMgr_SurvivorDetail_Player::ShowAdRewardAsync() {
     healing_ = true;
     const platform::CancellationToken destroyed = destroyCancellationToken();
     const platform::Ref<CampMgr_SurvivorDetail_Player> self(this);
-    // The survivor itself, not its place: an exile meanwhile may move it in the list.
-    World& world = *World::Instance();
-    PlayerInfo* shown = SurvivorActions::At(world, indexPlayer);
-    const std::weak_ptr<PlayerInfo> patient = shown != nullptr
-                                                  ? world.listPlayer[static_cast<std::size_t>(indexPlayer)]
-                                                  : std::shared_ptr<PlayerInfo>{};
-    bool earned = false;
-    if (ADManager* ads = ADManager::Instance()) {
-        try {
-            const platform::Task<bool> showing = ads->ShowRewardedAsync();
-            earned = co_await showing;
-        } catch (const std::exception& error) {
-            platform::Log::Warning(std::string("[CampMgr_SurvivorDetail_Player] the advert failed: ") +
-                                   error.what());
-        }
-    }
+    const platform::Task<std::optional<int32_t>> watching = AdvertCure::Run(indexPlayer, destroyed);
+    const std::optional<int32_t> cured = co_await watching;
     if (destroyed.IsCancellationRequested() || !self.alive()) {
         co_return;
     }
     healing_ = false;
-    if (!earned) {
-        co_return;
-    }
-    const std::shared_ptr<PlayerInfo> survivor = patient.lock();
-    if (!survivor) {
-        co_return;
-    }
-    SoundManager::Instance()->PlayEffect("survivor_sfx_cure");
-    if (SurvivorActions::Cure(world, survivor->index, false)) {
-        AfterCure(survivor->index);
+    if (cured.has_value()) {
+        AfterCure(*cured);
     }
 }
 

@@ -28,17 +28,23 @@ const weaponRow* WeaponRow(const PlayerInfo& info) {
 
 void CtrPlayerDetail_Info::SetPlayerInfo(const PlayerInfo& info) {
     playerInfo = info;
-    PanelText::Write(textDamage, info.GetPlayerDamageString());
-    if (const weaponRow* row = WeaponRow(info)) {
-        const float perSecond = row->_attack_delay != 0.f ? 1.f / row->_attack_delay : 0.f;
-        PanelText::Write(textShotSpeed, NumberText::Format(perSecond, NumberText::Pattern::N1));
-        PanelText::Write(
-            textPenetrationRate,
-            NumberText::Format(static_cast<float>(row->_penetration_rate) * 0.1f, NumberText::Pattern::N1) +
-                "%");
-    }
+    WriteWeaponStats(info, textDamage, textShotSpeed, textPenetrationRate);
     PanelText::Write(textWasteFood, "-" + std::to_string(info.GetWasteFood()));
     PanelText::Write(textWasteWater, "-" + std::to_string(info.GetWasteWater()));
+}
+
+void CtrPlayerDetail_Info::WriteWeaponStats(const PlayerInfo& info,
+                                            const platform::Ref<platform::Text>& damage,
+                                            const platform::Ref<platform::Text>& shotSpeed,
+                                            const platform::Ref<platform::Text>& penetration) {
+    PanelText::Write(damage, info.GetPlayerDamageString());
+    if (const weaponRow* row = WeaponRow(info)) {
+        const float perSecond = row->_attack_delay != 0.f ? 1.f / row->_attack_delay : 0.f;
+        PanelText::Write(shotSpeed, NumberText::Format(perSecond, NumberText::Pattern::N1));
+        PanelText::Write(penetration, NumberText::Format(static_cast<float>(row->_penetration_rate) * 0.1f,
+                                                         NumberText::Pattern::N1) +
+                                          "%");
+    }
 }
 
 void CtrPlayerDetail_Info::ClickMoreInfo() {

@@ -25,6 +25,12 @@ public:
 
     void SetPlayerInfo(const PlayerInfo& info);
     void ClickMoreInfo();
+
+    // Damage, shots per second and penetration of the survivor's weapon row (upgraded from grade 1); the
+    // survivor detail panel's stats block writes the same.
+    static void WriteWeaponStats(const PlayerInfo& info, const platform::Ref<platform::Text>& damage,
+                                 const platform::Ref<platform::Text>& shotSpeed,
+                                 const platform::Ref<platform::Text>& penetration);
 };
 
 }  // namespace camp

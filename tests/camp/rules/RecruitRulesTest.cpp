@@ -25,6 +25,11 @@ TEST(RecruitRules, TierTablesAndPricesAtTheirBounds) {
     for (const auto& [draw, tier] : bullet) {
         EXPECT_EQ(RecruitRules::BulletTier(draw), tier) << draw;
     }
+    const std::vector<std::pair<int32_t, int32_t>> hire = {{1, 3},    {8000, 3}, {8001, 4},
+                                                           {9500, 4}, {9501, 5}, {9999, 5}};
+    for (const auto& [draw, tier] : hire) {
+        EXPECT_EQ(RecruitRules::HireBulletTier(draw), tier) << draw;
+    }
     struct Price {
         bool bullets;
         int32_t tier;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "camp/rules/SlotRules.h"
@@ -54,6 +55,12 @@ TEST(SlotRulesTest, PriceFaceAndBuildingGates) {
     EXPECT_EQ(SlotRules::BuildingGate(5, 7, 4), SlotRules::kWaterLowTerm);
     EXPECT_EQ(SlotRules::BuildingGate(5, 4, 4), SlotRules::kBothLowTerm);
     EXPECT_EQ(SlotRules::BuildingGate(5, 5, 5), std::nullopt);
+    const std::vector<std::pair<int32_t, int32_t>> bullets = {
+        {5, 100},   {6, 200},   {7, 300},   {8, 500},   {9, 700},   {10, 1000}, {11, 1500},
+        {12, 1500}, {13, 2000}, {14, 2500}, {15, 3000}, {99, 3000}, {4, 3000},  {0, 3000}};
+    for (const auto& [row, price] : bullets) {
+        EXPECT_EQ(SlotRules::BulletPrice(row), price) << row;
+    }
 }
 
 struct GridCase {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game_state/events/ServerEventLogger.h"
@@ -98,6 +99,10 @@ void PopupPlayerExile::ClickExile() {
                            "{\"exp\":" + std::to_string(exp) + ",\"parts\":" + std::to_string(parts) + "}");
     world.SaveData();
     platform::Object::Destroy(gameObject());
+    if (onExiled) {
+        const std::function<void()> done = std::move(onExiled);
+        done();
+    }
 }
 
 void PopupPlayerExile::ClickClose() {

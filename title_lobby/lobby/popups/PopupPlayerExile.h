@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "platform/scene/Behaviour.h"
@@ -18,6 +19,8 @@ public:
     // The survivor's place in World.listPlayer, set by the opener.
     int32_t indexPlayer = 0;
     platform::Ref<platform::GameObject> objPanelPlayerDetail;
+    // Run once the exile is done and saved, so an opener that showed the survivor can close; may be empty.
+    std::function<void()> onExiled;
     platform::Ref<platform::Text> textExp;
     platform::Ref<platform::Text> textParts;
     platform::Ref<platform::Text> textUpgradeItem01;
