@@ -1,15 +1,12 @@
 #include "camp/survivors/AdvertCure.h"
 
-#include <exception>
 #include <memory>
-#include <string>
 
 #include "camp/rules/SurvivorActions.h"
-#include "game_state/ads/ADManager.h"
+#include "game_state/ads/AdvertReward.h"
 #include "game_state/records/PlayerInfo.h"
 #include "game_state/sound/SoundManager.h"
 #include "game_state/world/World.h"
-#include "platform/Log.h"
 
 namespace camp {
 
@@ -19,15 +16,8 @@ platform::Task<std::optional<int32_t>> AdvertCure::Run(int32_t index,
     const std::weak_ptr<PlayerInfo> patient = SurvivorActions::At(world, index) != nullptr
                                                   ? world.listPlayer[static_cast<std::size_t>(index)]
                                                   : std::shared_ptr<PlayerInfo>{};
-    bool earned = false;
-    if (ADManager* ads = ADManager::Instance()) {
-        try {
-            const platform::Task<bool> showing = ads->ShowRewardedAsync();
-            earned = co_await showing;
-        } catch (const std::exception& error) {
-            platform::Log::Warning(std::string("[AdvertCure] the advert failed: ") + error.what());
-        }
-    }
+    const platform::Task<bool> showing = AdvertReward::Show();
+    const bool earned = co_await showing;
     const std::shared_ptr<PlayerInfo> survivor = patient.lock();
     if (screenGone.IsCancellationRequested() || !earned || !survivor) {
         co_return std::nullopt;

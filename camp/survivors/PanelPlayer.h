@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "camp/survivors/IPanelPlayer.h"
 #include "camp/survivors/PanelPlayer_Item.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
@@ -17,7 +18,7 @@ namespace camp {
 // The survivor list, a lobby panel: a row per survivor, a row per free slot and a last row that buys one
 // more slot for bullets, with the bullets, experience, parts and serums. The rows are built the first time
 // it shows and kept; showing replays its slide-in, after which the lobby's own canvas is switched off.
-class PanelPlayer final : public platform::Behaviour {
+class PanelPlayer final : public IPanelPlayer {
 public:
     static constexpr std::string_view kTemplate = "Panels/Panel_player";
     static constexpr std::string_view kRowTemplate = "Panels/Panel_player_item";
@@ -49,7 +50,7 @@ public:
     void ClickAddSlot();
     // Fields the survivor at the position (refused with a toast for one away on a mission) and saves.
     void SelectItem(int32_t indexSelected);
-    void UpdateResourceInfo();
+    void UpdateResourceInfo() override;
     void UpdatePlayerList();
     void UpdatePlayerCountInfo();
     void InitData();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "camp/manage/PanelText.h"
+#include "camp/rules/ProgressionRules.h"
 #include "camp/survivors/CtrPlayerDetail_Info.h"
 #include "camp/survivors/PanelPlayerDetail.h"
 #include "camp/widgets/GradeFace.h"
@@ -11,7 +12,6 @@
 #include "game_state/records/PlayerInfo.h"
 #include "game_state/resources/ResourcePool.h"
 #include "game_state/world/World.h"
-#include "platform/math/Mathf.h"
 #include "platform/ui/Localization.h"
 
 namespace camp {
@@ -21,11 +21,6 @@ namespace {
 constexpr int32_t kNoTrainingGrade = 1;
 constexpr int32_t kTopGrade = 4;
 
-float BandShare(int32_t level) {
-    return static_cast<float>(level % PanelPlayerDetail_Info::kBand) /
-           static_cast<float>(PanelPlayerDetail_Info::kBand);
-}
-
 void SetBar(const platform::Ref<platform::Slider>& bar, float share) {
     if (platform::Slider* live = bar.get()) {
         live->value(share);
@@ -33,11 +28,6 @@ void SetBar(const platform::Ref<platform::Slider>& bar, float share) {
 }
 
 }  // namespace
-
-int32_t PanelPlayerDetail_Info::NeedExp(int32_t level) {
-    const float growth = platform::Mathf::Pow(1.1f, static_cast<float>(level % kBand));
-    return static_cast<int32_t>(static_cast<float>(level * 10) * growth);
-}
 
 void PanelPlayerDetail_Info::SetPlayerInfo(std::shared_ptr<PlayerInfo> info) {
     playerInfo = std::move(info);
@@ -51,13 +41,13 @@ void PanelPlayerDetail_Info::SetPlayerInfo(std::shared_ptr<PlayerInfo> info) {
     const int32_t weaponLevel = survivor.playerWeaponLevel;
     PanelText::Write(textPlayerLevel, std::to_string(level));
     PanelText::Write(textWeaponLevel, std::to_string(weaponLevel));
-    needExpPlayerLevelup = NeedExp(level);
-    needExpWeaponLevelup = PlayerInfo::GetNeedWeaponLevepUpExp(weaponLevel);
+    needExpPlayerLevelup = ProgressionRules::ListPlayerLevelPrice(level);
+    needExpWeaponLevelup = ProgressionRules::WeaponLevelPrice(weaponLevel);
     PanelText::Write(textPlayerLevel_Need, std::to_string(needExpPlayerLevelup));
     PanelText::Write(textWeaponLevel_Need, std::to_string(needExpWeaponLevelup));
     maxPlayerLevel = survivor.GetPlayerMaxLevel();
-    SetBar(sliderPlayerLevel, BandShare(level));
-    SetBar(sliderWeaponLevel, BandShare(weaponLevel));
+    SetBar(sliderPlayerLevel, ProgressionRules::BandProgress(level));
+    SetBar(sliderWeaponLevel, ProgressionRules::BandProgress(weaponLevel));
     if (survivor.playerGrade == kNoTrainingGrade || survivor.playerGrade >= kTopGrade) {
         if (platform::GameObject* training = objButtonTraining.get()) {
             training->SetActive(false);
@@ -76,7 +66,8 @@ void PanelPlayerDetail_Info::SetGrade(int32_t grade) {
 
 void PanelPlayerDetail_Info::ClickPlayerLevelUp() {
     World& world = *World::Instance();
-    if (playerInfo && playerInfo->playerLevel <= maxPlayerLevel && world.Exp() >= needExpPlayerLevelup) {
+    if (playerInfo && ProgressionRules::MayLevel(playerInfo->playerLevel, maxPlayerLevel) &&
+        world.Exp() >= needExpPlayerLevelup) {
         world.Exp(world.Exp() - needExpPlayerLevelup);
         playerInfo->AddPlayerLevel();
         SetPlayerInfo(playerInfo);

@@ -28,7 +28,6 @@ public:
     static constexpr std::string_view kTrainingHelp = "Panels/Popup_help_training";
     static constexpr std::string_view kLevelUpTerm = "생존자 레벨이 상승하였습니다.";
     static constexpr std::string_view kWeaponLevelUpTerm = "생존자 무기 레벨이 상승하였습니다.";
-    static constexpr int32_t kBand = 25;
 
     platform::Ref<PanelPlayerDetail> panelPlayerDetail;
     std::vector<platform::Sprite> spriteBG;
@@ -48,9 +47,6 @@ public:
     int32_t needExpWeaponLevelup = 0;
     int32_t maxPlayerLevel = 900;
     std::shared_ptr<PlayerInfo> playerInfo;
-
-    // The experience price of survivor level L by the list's rule.
-    static int32_t NeedExp(int32_t level);
 
     void SetPlayerInfo(std::shared_ptr<PlayerInfo> info);
     void SetGrade(int32_t grade);

@@ -6,6 +6,7 @@
 #include "camp/rules/SurvivorActions.h"
 #include "camp/survivors/PanelPlayer.h"
 #include "camp/survivors/PanelPlayerDetail.h"
+#include "camp/survivors/PanelPlayer_Item_LevelUp.h"
 #include "game_state/loading/GameManager.h"
 #include "game_state/records/PlayerInfo.h"
 #include "game_state/resources/ResourcePool.h"
@@ -117,6 +118,11 @@ void PanelPlayer_Item::SetPlayerData(int32_t newId, int32_t newGrade, int32_t ne
 void PanelPlayer_Item::SetPlayerData(const PlayerInfo& survivor) {
     SetPlayerData(survivor.playerID, survivor.playerGrade, survivor.playerTier);
     ShowHealth(survivor.stateSerum == 1);
+    if (PanelPlayer_Item_LevelUp* levelUp = itemLevelUp.get()) {
+        levelUp->panelPlayer = panelPlayer;
+        levelUp->indexPlayer = indexPlayer;
+        levelUp->SetPlayerInfo();
+    }
 }
 
 void PanelPlayer_Item::ShowHealth(bool infected) {

@@ -18,6 +18,7 @@ class PlayerInfo;
 namespace camp {
 
 class PanelPlayer;
+class PanelPlayer_Item_LevelUp;
 
 // One row of the survivor list: a survivor in its grade's colours with its check mark, heal, detail and
 // level-up parts; or, made a lock row, an owned empty slot or the row that buys the next slot for
@@ -54,8 +55,9 @@ public:
     platform::Ref<platform::Button> btnCheck;
     platform::Ref<platform::GameObject> objCheck;
     platform::Ref<platform::GameObject> objButtonTraining;
-    // The holder of the row's level-up block (child 0 of the info part); the block is placed into it.
+    // The holder of the row's level-up block (child 0 of the info part) and the block on it.
     platform::Ref<platform::GameObject> objLevelUp;
+    platform::Ref<PanelPlayer_Item_LevelUp> itemLevelUp;
     platform::Ref<CtrPlayerUI> ctrPlayerUI;
 
     void ClickPlayerItem();

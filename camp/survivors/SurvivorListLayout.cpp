@@ -8,7 +8,9 @@
 #include "camp/survivors/PanelPlayerDetail_Card.h"
 #include "camp/survivors/PanelPlayerDetail_Info.h"
 #include "camp/survivors/PanelPlayer_Item.h"
+#include "camp/survivors/PanelPlayer_Item_LevelUp.h"
 #include "camp/survivors/PopupHelpTraining.h"
+#include "camp/survivors/ProgressionLayout.h"
 #include "camp/widgets/CampWidgetTemplates.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
@@ -72,7 +74,7 @@ void BuildSurvivorPart(platform::GameObject& root) {
                  "icon_star");
     }
     platform::GameObject& info = L::Group("objPlayerInfo", active, {900.f, 160.f}, {200.f, 0.f});
-    L::Group("levelUp", info, {400.f, 160.f}, {-200.f, 0.f});
+    ProgressionLayout::BuildListLevelUp(L::Group("levelUp", info, {400.f, 160.f}, {-200.f, 0.f}));
     L::Text("textGrade", info, {160.f, 40.f}, {-450.f, 40.f});
     L::Image("imgWeapon", info, {60.f, 60.f}, {-450.f, -30.f});
     L::Button("objButtonTraining", info, {120.f, 60.f}, {150.f, 40.f});
@@ -113,6 +115,7 @@ void SurvivorListLayout::BuildRow(platform::GameObject& root) {
     platform::GameObject& info = *active.children()[3];
     const std::vector<platform::GameObject*> parts = info.children();
     row.objLevelUp = parts[0];
+    row.itemLevelUp = parts[0]->GetComponent<PanelPlayer_Item_LevelUp>();
     row.textGrade = parts[1]->GetComponent<platform::Text>();
     row.imgWeapon = parts[2]->GetComponent<platform::Image>();
     row.objButtonTraining = parts[3];

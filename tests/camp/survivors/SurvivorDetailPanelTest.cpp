@@ -103,8 +103,12 @@ TEST_F(SurvivorDetailPanelTest, TheCardAndStatsShowTheSurvivorByItsGradeWithTheL
         info().SetPlayerInfo(world().listPlayer[1]);
         EXPECT_EQ(info().objButtonTraining->activeSelf(), shown) << grade;
     }
-    EXPECT_EQ(PanelPlayerDetail_Info::NeedExp(1), 11);
-    EXPECT_EQ(PanelPlayerDetail_Info::NeedExp(25), 250);
+    // The panel prices a survivor level by the list's rule, which falls back at each band's start.
+    for (const auto& [level, price] : std::vector<std::pair<int, std::string>>{{1, "11"}, {25, "250"}}) {
+        survivor.playerLevel = level;
+        info().SetPlayerInfo(world().listPlayer[1]);
+        EXPECT_EQ(info().textPlayerLevel_Need->text(), price) << level;
+    }
 }
 
 TEST_F(SurvivorDetailPanelTest, LevelUpsPayRefillToastAndSaveAreRefusedAboveTheCapAndRewriteTheCounters) {

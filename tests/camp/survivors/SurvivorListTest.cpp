@@ -8,6 +8,7 @@
 #include "camp/survivors/PanelPlayer.h"
 #include "camp/survivors/PanelPlayerDetail.h"
 #include "camp/survivors/PanelPlayer_Item.h"
+#include "camp/survivors/PanelPlayer_Item_LevelUp.h"
 #include "camp/widgets/GradeFace.h"
 #include "game_state/resources/ResourcePool.h"
 #include "tests/camp/survivors/SurvivorTabFixture.h"
@@ -92,6 +93,22 @@ TEST_F(SurvivorListTest, SurvivorRowsEmptySlotsAndABuyRowWhoseAPurchaseAddsASlot
     row(7).ClickAddSlot();
     EXPECT_EQ(world().totalCountPlayerSlot, 100);
     EXPECT_EQ(world().CountBullet(), 100000);
+}
+
+TEST_F(SurvivorListTest, EachRowsLevelUpBlockLevelsItsOwnSurvivorAndRewritesTheListsCounters) {
+    world().listPlayer[1]->playerLevel = 1;
+    world().Exp(30);
+    Open();
+    ASSERT_TRUE(row(1).itemLevelUp.alive());
+    camp::PanelPlayer_Item_LevelUp& block = *row(1).itemLevelUp;
+    EXPECT_EQ(block.indexPlayer, 1);
+    EXPECT_EQ(block.textPlayerLevel_Need->text(), "11");
+
+    block.ClickPlayerLevelUp();
+    EXPECT_EQ(world().listPlayer[1]->playerLevel, 2);
+    EXPECT_EQ(world().listPlayer[0]->playerLevel, 1);
+    EXPECT_EQ(world().Exp(), 19);
+    EXPECT_EQ(list_->textExp->text(), "19");
 }
 
 TEST_F(SurvivorListTest, AHealTakesOneSerumCountsItSavesAndSwitchesTheRowWithoutSerumNothingHappens) {
