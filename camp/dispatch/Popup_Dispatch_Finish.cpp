@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "camp/dispatch/PanelDispatch_Item.h"
 #include "camp/dispatch/PanelDispatch_Item_Search.h"
 #include "camp/manage/PanelText.h"
 #include "game_state/loading/GameManager.h"
@@ -14,6 +15,8 @@ namespace camp {
 
 void Popup_Dispatch_Finish::SetData(PanelDispatch_Item_Search& view) {
     item = view;
+    const PanelDispatch_Item* entry = view.ctrDisPatchItem.get();
+    mission_ = entry != nullptr ? entry->info : nullptr;
     priceFinish = view.GetPriceFinish();
     PanelText::Write(textPriceFinish, std::to_string(priceFinish));
 }
@@ -21,7 +24,8 @@ void Popup_Dispatch_Finish::SetData(PanelDispatch_Item_Search& view) {
 void Popup_Dispatch_Finish::ClickFinish() {
     PanelDispatch_Item_Search* view = item.get();
     World& world = *World::Instance();
-    if (view == nullptr || !view->Running()) {
+    const std::shared_ptr<DispatchItemInfo> asked = mission_.lock();
+    if (view == nullptr || !asked || view->Mission() != asked.get() || !view->Running()) {
         // The mission ended (or went) while the popup was open: it finishes by itself, for nothing.
     } else if (world.CountBullet() < priceFinish) {
         SoundManager::Instance()->PlayEffect("common_sfx_tooltip_warning");

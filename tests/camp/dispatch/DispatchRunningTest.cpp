@@ -223,6 +223,24 @@ TEST_F(DispatchRunningTest, APopupLeftOpenPastTheEndPaysNothingAndTheMissionFini
     EXPECT_FALSE(view.ctrDispatchResult->gameObject().activeSelf());
 }
 
+TEST_F(DispatchRunningTest, APopupWhoseMissionWentMeanwhilePaysNothingForTheMissionShownNow) {
+    const auto first = Running(60);
+    const auto second = Running(60);
+    Open();
+    camp::PanelDispatch_Item_Search& view = View(first);
+    world().CountBullet(500);
+    view.ClickFinishByBullet();
+    camp::Popup_Dispatch_Finish& popup = *view.popupFinish;
+    ASSERT_TRUE(popup.gameObject().activeSelf());
+    board().ClickDispatchCancelOpen(EntryOf(first));
+    board().ClickDispatchCancel();
+    ASSERT_EQ(view.Mission(), second.get());
+    popup.ClickFinish();
+    EXPECT_FALSE(popup.gameObject().activeSelf());
+    EXPECT_EQ(world().CountBullet(), 500);
+    EXPECT_EQ(second->state, State::active);
+}
+
 TEST_F(DispatchRunningTest, TheCancelButtonAsksTheBoard) {
     Own(1, 300)->stateDispatch = 1;
     const auto mission = Running(60, {300});
