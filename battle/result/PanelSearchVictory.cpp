@@ -84,7 +84,7 @@ void PanelSearchVictory::Awake() {
     if (world != nullptr) {
         bHellMode = world->battleType == BattleMode_Type::SearchMode && data != nullptr &&
                     world->mapID == data->mapIdBoss;
-        bSkipSerum = world->CountSerum() > kSerumSkipAbove;
+        bSkipSerum = MapRewardLoot::SkipsSerum(world->CountSerum());
     }
     InitData();
     if (platform::Text* banner = textVictory.get()) {

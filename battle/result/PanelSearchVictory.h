@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/result/MapRewardItemData.h"
+#include "battle/result/MapRewardLoot.h"
 #include "battle/result/ResultAdvert.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
@@ -36,8 +37,8 @@ public:
     static constexpr int32_t kSearchFreeBoxes = 3;
     static constexpr int32_t kStageFreeBoxes = 1;
     static constexpr int32_t kAdvertBoxes = 2;
-    static constexpr int32_t kSerumItem = 107;
-    static constexpr int32_t kSerumSkipAbove = 5;
+    static constexpr int32_t kSerumItem = MapRewardLoot::kSerumItem;
+    static constexpr int32_t kSerumSkipAbove = MapRewardLoot::kSerumSkipAbove;
     static constexpr float kSlide = 700.f;
     static constexpr const char* kWarningPanel = ResultAdvert::kWarningPanel;
 

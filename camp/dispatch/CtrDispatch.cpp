@@ -352,7 +352,11 @@ void CtrDispatch::CheckWifi_Fail() {
     if (PanelDispatch_Item_Ready* item = researchItem.get()) {
         item->EnableResearch(true);
     }
-    if (platform::GameObject* warning = ResourcePool::Instantiate(kNetworkWarning, gameObject())) {
+    ShowNetworkWarning(gameObject());
+}
+
+void CtrDispatch::ShowNetworkWarning(platform::GameObject& parent) {
+    if (platform::GameObject* warning = ResourcePool::Instantiate(kNetworkWarning, parent)) {
         platform::Object::Destroy(*warning, kWarningSeconds);
     }
 }

@@ -66,6 +66,8 @@ public:
     static bool checkInternetConnection();
     void CheckWifi_Success();
     void CheckWifi_Fail();
+    // The network warning under the parent, removed after 2 s.
+    static void ShowNetworkWarning(platform::GameObject& parent);
     // Awaits the advert; a board destroyed meanwhile is left alone.
     platform::Task<void> ShowAdRewardAsync();
 

@@ -5,11 +5,14 @@
 
 #include "camp/dispatch/CtrDispatch.h"
 #include "camp/dispatch/CtrDispatchReady.h"
+#include "camp/dispatch/CtrDispatchResult.h"
+#include "camp/dispatch/DispatchRunningLayout.h"
 #include "camp/dispatch/IconAni_Dispatch.h"
 #include "camp/dispatch/PanelDispatch_Item.h"
 #include "camp/dispatch/PanelDispatch_Item_Ready.h"
 #include "camp/dispatch/PanelDispatch_Item_Wait.h"
 #include "camp/dispatch/PanelDispatch_Ready_PlayerItem.h"
+#include "camp/dispatch/Popup_Dispatch_Finish.h"
 #include "camp/dispatch/ResourceItem_Card.h"
 #include "camp/dispatch/WeaponItem_DispatchReady.h"
 #include "camp/manage/CtrCampTopbar.h"
@@ -30,8 +33,7 @@ namespace {
 using L = ScreenLayout;
 
 platform::GameObject& Hidden(platform::GameObject& object) {
-    object.SetActive(false);
-    return object;
+    return DispatchLayout::Hidden(object);
 }
 
 std::string Numbered(std::string_view name, int k) {
@@ -74,16 +76,8 @@ void BuildReadyView(platform::GameObject& view, PanelDispatch_Item& entry) {
     }
     platform::GameObject& loot = L::Group("rewardItems", view, {360.f, 60.f}, {0.f, -110.f});
     for (int k = 0; k < DispatchLayout::kPreviewCards; ++k) {
-        platform::GameObject& object =
-            L::Group(Numbered("ResourceItem_Card", k), loot, {56.f, 56.f}, {-150.f + 60.f * k, 0.f});
-        ResourceItem_Card& card = object.AddComponent<ResourceItem_Card>();
-        platform::Image& picture = L::Image("imgResource", object, {50.f, 50.f});
-        picture.gameObject().SetActive(false);
-        card.imgResource = picture;
-        for (int picture = 0; picture < DispatchLayout::kLootPictures; ++picture) {
-            card.spriteItem.push_back(platform::Sprite{Numbered("icon_loot_", picture)});
-        }
-        ready.rewardItems.emplace_back(card);
+        ready.rewardItems.emplace_back(
+            DispatchLayout::BuildLootCard(loot, k, {-150.f + 60.f * k, 0.f}, false));
     }
     platform::Button& dispatch = L::Button("btnDispatch", view, {160.f, 60.f}, {-90.f, -180.f}, "파견");
     L::Bind(dispatch, entry, &PanelDispatch_Item::ClickDispatchReady);
@@ -93,7 +87,8 @@ void BuildReadyView(platform::GameObject& view, PanelDispatch_Item& entry) {
     ready.imgResearchAd = *advert.gameObject().GetComponent<platform::Image>();
 }
 
-void BuildEntry(platform::GameObject& list, int index, CtrDispatch& board) {
+void BuildEntry(platform::GameObject& list, int index, CtrDispatch& board, Popup_Dispatch_Finish& popup,
+                CtrDispatchResult& result) {
     platform::GameObject& object =
         L::Group(Numbered("PanelDispatch_Item", index), list, {360.f, 420.f}, {-740.f + 370.f * index, 0.f});
     PanelDispatch_Item& entry = object.AddComponent<PanelDispatch_Item>();
@@ -104,11 +99,11 @@ void BuildEntry(platform::GameObject& list, int index, CtrDispatch& board) {
     entry.spriteBGs = {platform::Sprite{"dispatch_bg_0"}, platform::Sprite{"dispatch_bg_1"}};
     platform::GameObject& wait = Hidden(L::Group("objMode0", object, {360.f, 420.f}));
     platform::GameObject& ready = Hidden(L::Group("objMode1", object, {360.f, 420.f}));
-    // The running and finished view: filled by the running-mission view's own layout.
     platform::GameObject& running = Hidden(L::Group("objMode2", object, {360.f, 420.f}));
     entry.objMode = {wait, ready, running};
     BuildWaitView(wait, entry);
     BuildReadyView(ready, entry);
+    DispatchRunningLayout::BuildRunningView(running, entry, popup, result);
     board.items.emplace_back(entry);
 }
 
@@ -168,6 +163,28 @@ void BuildSquadChoice(platform::GameObject& view, CtrDispatch& board) {
 
 }  // namespace
 
+platform::GameObject& DispatchLayout::Hidden(platform::GameObject& object) {
+    object.SetActive(false);
+    return object;
+}
+
+ResourceItem_Card& DispatchLayout::BuildLootCard(platform::GameObject& parent, int k, platform::Vector2 at,
+                                                 bool counted) {
+    const platform::Vector2 size = counted ? platform::Vector2{100.f, 100.f} : platform::Vector2{56.f, 56.f};
+    platform::GameObject& object = L::Group(Numbered("ResourceItem_Card", k), parent, size, at);
+    ResourceItem_Card& card = object.AddComponent<ResourceItem_Card>();
+    platform::Image& picture = L::Image("imgResource", object, {size.x - 6.f, size.y - 6.f});
+    picture.gameObject().SetActive(false);
+    card.imgResource = picture;
+    for (int number = 0; number < kLootPictures; ++number) {
+        card.spriteItem.push_back(platform::Sprite{Numbered("icon_loot_", number)});
+    }
+    if (counted) {
+        card.textCount = L::Text("textCount", object, {size.x, 30.f}, {0.f, -size.y / 2.f});
+    }
+    return card;
+}
+
 void DispatchLayout::Register(platform::TemplateRegistry& templates) {
     templates.Register(std::string(CtrDispatchReady::kPlayerItemTemplate), &BuildPlayerItem);
 }
@@ -201,8 +218,11 @@ void DispatchLayout::BuildBoard(platform::GameObject& view, platform::GameObject
     platform::GameObject& panel = L::Group("board", view, {1920.f, 900.f});
     board.panelDispatch = panel;
     platform::GameObject& list = L::Group("items", panel, {1880.f, 440.f}, {0.f, 80.f});
+    DispatchRunningLayout::BuildLevelPanel(panel);
+    Popup_Dispatch_Finish& popup = DispatchRunningLayout::BuildFinishPopup(view);
+    CtrDispatchResult& result = DispatchRunningLayout::BuildResult(view);
     for (int k = 0; k < kEntries; ++k) {
-        BuildEntry(list, k, board);
+        BuildEntry(list, k, board, popup, result);
     }
     L::Bind(L::Button("btnResearchAll", panel, {300.f, 80.f}, {0.f, -300.f}, "전체 새로고침"), board,
             &CtrDispatch::ClickDispatchSearch_Again);

@@ -20,16 +20,15 @@ std::string TwoDigits(int64_t value) {
     return platform::NumberText::Format(static_cast<double>(value), platform::NumberText::Pattern::TwoDigits);
 }
 
-// float x int cut toward zero, kept inside the 32-bit range.
-int32_t Truncated(float value) {
+}  // namespace
+
+int32_t DispatchRules::Truncated(float value) {
     if (std::isnan(value)) {
         return 0;
     }
     const float clamped = std::clamp(value, -2147483648.f, 2147483520.f);
     return static_cast<int32_t>(clamped);
 }
-
-}  // namespace
 
 std::optional<float> DispatchRules::DifficultyBalance(int32_t difficulty) {
     if (difficulty < 1 || difficulty > static_cast<int32_t>(kDifficultyBalance.size())) {
@@ -39,12 +38,15 @@ std::optional<float> DispatchRules::DifficultyBalance(int32_t difficulty) {
 }
 
 float DispatchRules::Balance(const DispatchItemInfo& mission, float previous) {
-    float balance = DifficultyBalance(mission.levelDifficulty).value_or(previous);
+    return DifficultyBalance(mission.levelDifficulty).value_or(previous) + PlaceAdd(mission);
+}
+
+float DispatchRules::PlaceAdd(const DispatchItemInfo& mission) {
     const auto& rows = dispatch_map_table::Instance().Rows;
     if (mission.indexMap >= 0 && static_cast<std::size_t>(mission.indexMap) < rows.size()) {
-        balance += static_cast<float>(rows[static_cast<std::size_t>(mission.indexMap)]._difficult_add);
+        return static_cast<float>(rows[static_cast<std::size_t>(mission.indexMap)]._difficult_add);
     }
-    return balance;
+    return 0.f;
 }
 
 float DispatchRules::SquadFactor(int64_t tierSum, float balance) {

@@ -24,6 +24,10 @@ public:
     // The mission's balance: its difficulty's value (the previous balance for a difficulty outside 1-7)
     // plus the difficult_add of its place row (none for a row the table lacks).
     static float Balance(const DispatchItemInfo& mission, float previous);
+    // The difficult_add of the mission's place row; 0 for a row the table lacks.
+    static float PlaceAdd(const DispatchItemInfo& mission);
+    // A single-precision value cut toward zero, kept inside the 32-bit range (NaN gives 0).
+    static int32_t Truncated(float value);
     // (1 - 0.005 x the squad's tier sum) x balance; no floor.
     static float SquadFactor(int64_t tierSum, float balance);
     // The chance for one squad member, factor x rate x 0.01 with two decimals and "%".

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game_state/records/DispatchItemState.h"
+#include "game_state/records/DispatchRewardItem.h"
 
 // One dispatch offer: a destination of the dispatch map table, its infection chance and duration, its
 // difficulty and the survivors it needs of each weapon type, and, once it runs, its end time and the
@@ -41,4 +43,12 @@ public:
     std::string strStartTime = "empty";
     // Unique ids of the survivors sent.
     std::vector<int32_t> listPlayer;
+
+    // The result, rolled once when it is first opened and kept until the claim: the experience (none
+    // before the roll, as in older saves), the loot in roll order, the survivors it infected (cleared by
+    // the cure) and whether the advert has doubled it.
+    std::optional<int32_t> rewardExp;
+    std::vector<DispatchRewardItem> listRewardItem;
+    std::vector<int32_t> listInfected;
+    bool bDoubleReward = false;
 };

@@ -1,6 +1,7 @@
 #include "game_state/save/DataConverter.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "game_state/data/MgrData.h"
@@ -101,6 +102,17 @@ GameData::DispatchItemData ConvertOffer(const DispatchItemInfo& item) {
     saved.countWeapon04 = item.countWeapon04;
     saved.strStartTime = item.strStartTime;
     saved.listPlayer = item.listPlayer;
+    if (item.rewardExp) {
+        saved.rewardExp = item.rewardExp;
+        std::vector<GameData::DispatchRewardItemData> pieces;
+        pieces.reserve(item.listRewardItem.size());
+        for (const DispatchRewardItem& piece : item.listRewardItem) {
+            pieces.push_back({piece.item_id, piece.img_index, piece.count});
+        }
+        saved.listRewardItem = std::move(pieces);
+        saved.listInfected = item.listInfected;
+        saved.bDoubleReward = item.bDoubleReward;
+    }
     return saved;
 }
 

@@ -131,6 +131,23 @@ std::shared_ptr<MapItemInfo> ApplyMap(const GameData::MapItemData& saved) {
     return info;
 }
 
+// The kept result of a finished offer; an offer saved without one rolls it when it is first opened.
+void ApplyReward(DispatchItemInfo& item, const GameData::DispatchItemData& saved) {
+    item.rewardExp = saved.rewardExp;
+    if (!saved.rewardExp) {
+        return;
+    }
+    if (saved.listRewardItem) {
+        for (const GameData::DispatchRewardItemData& piece : *saved.listRewardItem) {
+            item.listRewardItem.push_back({piece.item_id, piece.img_index, piece.count});
+        }
+    }
+    if (saved.listInfected) {
+        item.listInfected = *saved.listInfected;
+    }
+    item.bDoubleReward = saved.bDoubleReward.value_or(false);
+}
+
 std::shared_ptr<DispatchItemInfo> ApplyOffer(const GameData::DispatchItemData& saved, std::size_t position) {
     auto item = std::make_shared<DispatchItemInfo>();
     item->state = static_cast<DispatchItemState>(saved.state);
@@ -149,6 +166,7 @@ std::shared_ptr<DispatchItemInfo> ApplyOffer(const GameData::DispatchItemData& s
     if (saved.listPlayer) {
         item->listPlayer = *saved.listPlayer;
     }
+    ApplyReward(*item, saved);
     item->indexItem = static_cast<int32_t>(position);
     return item;
 }

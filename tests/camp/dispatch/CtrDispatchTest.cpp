@@ -18,59 +18,14 @@
 #include "game_state/util/StoredDate.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
-#include "tests/support/CampFixture.h"
+#include "tests/camp/dispatch/DispatchFixture.h"
 
 namespace campz::test {
 namespace {
 
-using State = DispatchItemState;
-
-class CtrDispatchTest : public CampLobbyFixture {
+class CtrDispatchTest : public DispatchFixture {
 protected:
-    void SetUp() override {
-        OpenLobby();
-        data().listDispatchItem.clear();
-        StoredDate::SetLocal(camp::PanelDispatch_Item::kTimerKey, std::nullopt);
-    }
-
-    MgrData& data() { return *MgrData::Instance(); }
-    static std::vector<ServerEventLogger::EventEntry> Started() {
-        std::vector<ServerEventLogger::EventEntry> found;
-        for (const auto& event : ServerEventLogger::Instance()->QueuedEvents()) {
-            if (event.event_type == "dispatch_started") {
-                found.push_back(event);
-            }
-        }
-        return found;
-    }
-    std::shared_ptr<PlayerInfo> Own(int32_t playerID, int32_t uniqueID) {
-        auto info = std::make_shared<PlayerInfo>();
-        info->playerID = playerID;
-        info->uniqueID = uniqueID;
-        info->index = static_cast<int32_t>(world().listPlayer.size());
-        world().listPlayer.push_back(info);
-        return info;
-    }
-    camp::CtrCampManages& panel() {
-        return *dynamic_cast<camp::CtrCampManages*>(lobby().ctrCampManages.get());
-    }
-    camp::CtrDispatch& board() { return *panel().panels[3]->GetComponent<camp::CtrDispatch>(); }
-
-    std::shared_ptr<DispatchItemInfo> Mission(State state, std::vector<int32_t> squad = {}) {
-        auto mission = std::make_shared<DispatchItemInfo>();
-        mission->state = state;
-        mission->indexItem = static_cast<int32_t>(data().listDispatchItem.size());
-        mission->countWeapon01 = 1;
-        mission->listPlayer = std::move(squad);
-        data().listDispatchItem.push_back(mission);
-        return mission;
-    }
-
-    void Open() {
-        lobby().OpenDispatch();
-        driver().Run(2);
-    }
-
+    static std::vector<ServerEventLogger::EventEntry> Started() { return Events("dispatch_started"); }
     // The states of the shown entries, top to bottom.
     std::vector<State> Shown() {
         std::vector<State> shown;

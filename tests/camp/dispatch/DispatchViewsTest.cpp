@@ -18,33 +18,14 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Image.h"
 #include "tables/dispatch_map_table.h"
-#include "tests/support/CampFixture.h"
-#include "tests/support/ScriptedAds.h"
+#include "tests/camp/dispatch/DispatchFixture.h"
 #include "title_lobby/lobby/LobbyController.h"
 
 namespace campz::test {
 namespace {
 
-using State = DispatchItemState;
-
-class DispatchViewsTest : public CampLobbyFixture {
+class DispatchViewsTest : public DispatchFixture {
 protected:
-    void SetUp() override {
-        OpenLobby();
-        platform::GameObject& services = platform::GameObject::Create("Scripted ads");
-        platform::Object::DontDestroyOnLoad(services);
-        ads = &services.AddComponent<ScriptedAds>();
-        OrvaneLib::Managers::Instance()->_ads.Set(*ads);
-        data().listDispatchItem.clear();
-        StoredDate::SetLocal(camp::PanelDispatch_Item::kTimerKey, std::nullopt);
-    }
-
-    MgrData& data() { return *MgrData::Instance(); }
-    camp::CtrCampManages& panel() {
-        return *dynamic_cast<camp::CtrCampManages*>(lobby().ctrCampManages.get());
-    }
-    camp::CtrDispatch& board() { return *panel().panels[3]->GetComponent<camp::CtrDispatch>(); }
-
     std::shared_ptr<DispatchItemInfo> Offer(int difficulty, int place, int minutes, int rate,
                                             std::vector<int> needs = {1, 0, 0, 0}) {
         auto mission = std::make_shared<DispatchItemInfo>();
@@ -61,26 +42,10 @@ protected:
         data().listDispatchItem.push_back(mission);
         return mission;
     }
-    void Open() {
-        lobby().OpenDispatch();
-        driver().Run(2);
-    }
     camp::PanelDispatch_Item_Ready& ReadyView(const std::shared_ptr<DispatchItemInfo>& mission) {
-        for (const auto& item : board().items) {
-            if (item->info == mission) {
-                return *item->objMode[1]->GetComponent<camp::PanelDispatch_Item_Ready>();
-            }
-        }
-        throw std::runtime_error("no entry shows the mission");
+        return *EntryOf(mission).objMode[1]->GetComponent<camp::PanelDispatch_Item_Ready>();
     }
     int Warnings() { return CountChildren(board().gameObject(), LobbyController::kNetworkWarning); }
-    void Answer(bool earned) {
-        ASSERT_TRUE(ads->answer);
-        ads->answer->TrySetResult(earned);
-        driver().Run(3);
-    }
-
-    ScriptedAds* ads = nullptr;
 };
 
 TEST_F(DispatchViewsTest, TheOfferedViewShowsTheMissionAtItsOwnBalance) {

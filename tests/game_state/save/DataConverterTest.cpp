@@ -39,7 +39,8 @@ TEST_F(SaveRecord, AbsentPartsAreWrittenAsNull) {
     EXPECT_NE(text.find(R"("mapData":null,"inAppPurchaseData":null,"friendData":null,"bookData":null,)"),
               std::string::npos);
     EXPECT_NE(
-        text.find(R"("strStartTime":null,"listPlayer":null}]},"missionData":null,"tutorialData":null})"),
+        text.find(R"("strStartTime":null,"listPlayer":null,"rewardExp":null,"listRewardItem":null,)"
+                  R"("listInfected":null,"bDoubleReward":null}]},"missionData":null,"tutorialData":null})"),
         std::string::npos);
 }
 

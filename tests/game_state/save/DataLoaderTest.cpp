@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "game_state/save/DataConverter.h"
 #include "game_state/screens/ILobby_ResourceDataLink.h"
 #include "platform/scene/GameObject.h"
+#include "platform/text/Json.h"
 #include "tables/playerbook_table.h"
 #include "tests/game_state/RecordingLobbyLink.h"
 #include "tests/game_state/save/SaveFixture.h"
@@ -230,6 +232,40 @@ TEST_F(SaveApply, OffersAreNumberedByPositionAndTheDispatchFlagsRecomputedAlsoFo
     DataLoader::ApplyDispatchData(saved);
     EXPECT_TRUE(data().listDispatchItem.empty());
     EXPECT_EQ(world().listPlayer[1]->stateDispatch, 0);
+}
+
+TEST_F(SaveApply, AnOffersKeptResultGoesThroughTheSavedTextAndAnOlderSaveHasNone) {
+    auto finished = std::make_shared<DispatchItemInfo>();
+    finished->state = DispatchItemState::finish;
+    finished->rewardExp = 120;
+    finished->listRewardItem = {{103, 2, 36}, {403, 17, 1}};
+    finished->listInfected = {11};
+    finished->bDoubleReward = true;
+    auto running = std::make_shared<DispatchItemInfo>();
+    running->state = DispatchItemState::active;
+    data().listDispatchItem = {finished, running};
+    const std::string text = platform::JsonEncodeText(DataConverter::ConvertDispatchData());
+    const std::optional<GameData::DispatchData> decoded =
+        platform::JsonDecodeText<GameData::DispatchData>(text);
+    ASSERT_TRUE(decoded);
+    data().listDispatchItem.clear();
+    DataLoader::ApplyDispatchData(*decoded);
+    ASSERT_EQ(data().listDispatchItem.size(), 2u);
+    const DispatchItemInfo& kept = *data().listDispatchItem[0];
+    EXPECT_EQ(kept.rewardExp, 120);
+    EXPECT_EQ(kept.listRewardItem, finished->listRewardItem);
+    EXPECT_EQ(kept.listInfected, std::vector<int32_t>{11});
+    EXPECT_TRUE(kept.bDoubleReward);
+    EXPECT_FALSE(data().listDispatchItem[1]->rewardExp);
+
+    const auto older = platform::JsonDecodeText<GameData::DispatchData>(
+        R"({"levelDispatch":2,"listDispatchItem":[{"state":3,"levelDifficulty":1,"listPlayer":[11]}]})");
+    ASSERT_TRUE(older);
+    DataLoader::ApplyDispatchData(*older);
+    ASSERT_EQ(data().listDispatchItem.size(), 1u);
+    EXPECT_FALSE(data().listDispatchItem[0]->rewardExp);
+    EXPECT_TRUE(data().listDispatchItem[0]->listRewardItem.empty());
+    EXPECT_FALSE(data().listDispatchItem[0]->bDoubleReward);
 }
 
 TEST_F(SaveApply, MissionProgressIsCopiedAndNullListsLeaveNone) {

@@ -145,7 +145,8 @@ protected:
                R"("bookData":{"stateBookReward_PlayerCount":1,"listBookSubRewardInfo":[0,1,2]},)" +
                R"("dispatchData":{"levelDispatch":2,"listDispatchItem":[{"state":3,"indexMap":4,"rateInfection":25,)" +
                R"("timeDispatch":60,"originTimeDispatch":60,"levelDifficulty":1,"countWeapon01":0,"countWeapon02":2,)" +
-               R"("countWeapon03":0,"countWeapon04":0,"strStartTime":"-8585000000000000000","listPlayer":[1001]}]},)" +
+               R"("countWeapon03":0,"countWeapon04":0,"strStartTime":"-8585000000000000000","listPlayer":[1001],)"
+               R"("rewardExp":null,"listRewardItem":null,"listInfected":null,"bDoubleReward":null}]},)" +
                R"("missionData":{"listMissionInfo":[{"id":0,"level":2,"stateMission":0},)" +
                R"({"id":1,"level":5,"stateMission":0}],"listDailyMissionInfo":[{"id":3,"level":7,"stateMission":1},)" +
                R"({"id":4,"level":2,"stateMission":0}]},)" +
