@@ -126,7 +126,7 @@ ScreenDriver::~ScreenDriver() {
 }
 
 void ScreenDriver::ShipSettings(const ScreenOptions& options) {
-    const std::string base = server_.baseUrl();
+    const std::string base = options.serverUrl.empty() ? server_.baseUrl() : options.serverUrl;
     platform::Json framework = platform::Json::object();
     framework["OrvaneServerUrlLive"] = base;
     framework["useRemoteAssets"] = options.remoteAssets;

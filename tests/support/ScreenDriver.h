@@ -34,6 +34,9 @@ struct ScreenOptions {
     bool remoteAssets = false;
     std::filesystem::path bundleStore;
     std::uint32_t seed = 1;
+    // The game server, the arcade host and the publisher's API at this address (a dev server the test
+    // runs) in place of the fake server's.
+    std::string serverUrl;
 };
 
 // The app run headless for the screens built in code: its own engine on the manual clock (1/60 s a
