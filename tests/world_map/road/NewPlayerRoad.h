@@ -9,6 +9,7 @@
 #include "battle/scenes/BattleScenes.h"
 #include "camp/CampTemplates.h"
 #include "game_state/tutorial/MgrTutorial.h"
+#include "game_state/world/World.h"
 #include "platform/animation/AnimationContent.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -75,6 +76,31 @@ public:
                 return lobby != nullptr && lobby->_bInit && HandShown();
             },
             1'200));
+    }
+
+    // A player who has been through the tutorial: the step saved past its end and the lobby opened again,
+    // so that it offers every button.
+    void FinishTutorial() {
+        MgrTutorial::Instance()->indexTutorial = MgrTutorial::Instance()->indexTutorialEnd + 1;
+        MgrTutorial::Instance()->SaveData_Tutorial();
+        ReturnToLobby();
+    }
+    // "Lobby Main" loaded again, until its entry has run.
+    void ReturnToLobby() {
+        World::Instance()->LoadScene(std::string(LobbyMainScene::kName), true);
+        ASSERT_TRUE(driver.RunUntil([] {
+            const LobbyController* lobby = LobbyController::Instance();
+            return lobby != nullptr && lobby->_bInit;
+        }));
+    }
+    // The player's press of a lobby bar's button ("menuBottom/btnArcade"), once nothing covers it.
+    void PressLobbyButton(const std::string& bar, const std::string& path) {
+        const LobbyController* lobby = LobbyController::Instance();
+        ASSERT_NE(lobby, nullptr);
+        const platform::GameObject* root = bar == "UI_Bottom" ? lobby->UI_Bottom.get() : lobby->UI_Top.get();
+        ASSERT_TRUE(root != nullptr && root->parent() != nullptr);
+        const std::string full = root->parent()->name() + "/" + bar + "/" + path;
+        ASSERT_TRUE(driver.RunUntil([this, &full] { return driver.Press(full); }, 600)) << full;
     }
 
     // The first sortie by taps on the hand alone: each time it shows, a tap on it, until the search battle
