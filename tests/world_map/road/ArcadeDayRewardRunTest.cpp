@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
