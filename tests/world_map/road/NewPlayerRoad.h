@@ -100,7 +100,22 @@ public:
         const platform::GameObject* root = bar == "UI_Bottom" ? lobby->UI_Bottom.get() : lobby->UI_Top.get();
         ASSERT_TRUE(root != nullptr && root->parent() != nullptr);
         const std::string full = root->parent()->name() + "/" + bar + "/" + path;
-        ASSERT_TRUE(driver.RunUntil([this, &full] { return driver.Press(full); }, 600)) << full;
+        ASSERT_TRUE(driver.RunUntil([this, &full] { return driver.Press(full); }, 600)) << full << Tail();
+    }
+
+    // The log's last lines but the failed presses, for a failure's message.
+    std::string Tail(std::size_t count = 40) {
+        std::vector<std::string> kept;
+        for (const std::string& line : driver.log()) {
+            if (!line.ends_with("(no effect)")) {
+                kept.push_back(line);
+            }
+        }
+        std::string tail;
+        for (std::size_t k = kept.size() > count ? kept.size() - count : 0; k < kept.size(); ++k) {
+            tail += "\n" + kept[k];
+        }
+        return tail;
     }
 
     // The first sortie by taps on the hand alone: each time it shows, a tap on it, until the search battle
