@@ -249,10 +249,9 @@ private:
     int32_t fuel_ = 0;
 };
 
-TEST(StageSortieRun, TheLobbysPressesGiveTheBattleTheChosenSurvivorStageAndDifficulty) {
-    StageSortieRun sortie(11);
+void PlayAndCheck(StageSortieRun& sortie) {
     sortie.ToTheBattle();
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     const World& world = *World::Instance();
     const MgrData& data = *MgrData::Instance();
     EXPECT_NE(sortie.leader(), kSecondSurvivor);
@@ -267,7 +266,7 @@ TEST(StageSortieRun, TheLobbysPressesGiveTheBattleTheChosenSurvivorStageAndDiffi
     const int32_t day = world.CountDay();
     const int32_t exp = world.Exp();
     sortie.FightAndGoHome();
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     EXPECT_EQ(sortie.driver().Lines("bot ").empty(), false) << "the bot played";
     const MapItemInfo& map = *MgrData::Instance()->GetMapInfo(101);
     const int32_t stars = map.listStageInfo_Easy.at(0).countStar;
@@ -277,7 +276,7 @@ TEST(StageSortieRun, TheLobbysPressesGiveTheBattleTheChosenSurvivorStageAndDiffi
     EXPECT_EQ(world.currentPlayerInfo->playerID, kSecondSurvivor);
 
     sortie.OpenStages();
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     auto* panel = dynamic_cast<MapPanel*>(CtrMapPanel::Instance());
     EXPECT_EQ(panel->icons.at(1)->textCountStar->text(), std::to_string(stars)) << "the icon's stars";
     const CtrStagePanel& list = *panel->_PanelStage;
@@ -292,6 +291,22 @@ TEST(StageSortieRun, TheLobbysPressesGiveTheBattleTheChosenSurvivorStageAndDiffi
     const std::string live = LiveSnapshot();
     EXPECT_EQ(StageSortieRun::DeviceSnapshot(), live) << "the device's save";
     EXPECT_EQ(sortie.ServerSnapshotAfterPause(), live) << "the dev server's copy";
+}
+
+// The lobby's presses give the battle the chosen survivor, StageMode, the map, difficulty 0 and stage 0;
+// the bot clears it, the victory pays and the night runs on the way home; the lobby shows the stars and
+// stage 2 open; the device's save and, after a pause, the dev server's copy hold what the game holds.
+// Twice from one seed, with the same log.
+TEST(StageSortieRun, FromTheLobbyThroughTheBotsVictoryAndTheNightHomeToTheSavedStars) {
+    std::vector<std::vector<std::string>> logs;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        StageSortieRun sortie(11);
+        PlayAndCheck(sortie);
+        ASSERT_FALSE(HasFatalFailure());
+        logs.push_back(DevServerRoad::Comparable(sortie.driver().log()));
+    }
+    DevServerRoad::ExpectSameRun(logs[0], logs[1]);
 }
 
 }  // namespace
