@@ -15,6 +15,7 @@
 #include "title_lobby/tutorial/TutorialSceneLinks.h"
 #include "world_map/WorldMapTemplates.h"
 #include "world_map/arcade/ArcadeLobbyScene.h"
+#include "world_map/region/RegionMapScene.h"
 
 void GameScenes::Register(platform::Engine& engine) {
     platform::SceneRegistry& scenes = engine.sceneRegistry();
@@ -29,6 +30,7 @@ void GameScenes::Register(platform::Engine& engine) {
     MailPopupTemplates::Register(templates);
     LobbyMainScene::Register(scenes, templates);
     ArcadeLobbyScene::Register(scenes, templates);
+    RegionMapScene::Register(scenes);
 
     BattleScenes::Register(engine);
     ResultScenes::Register(engine);

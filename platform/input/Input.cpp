@@ -25,4 +25,12 @@ bool Input::GetKeyUp(KeyCode key) {
     return Keys().GetKeyUp(key);
 }
 
+bool Input::multiTouchEnabled() {
+    return Keys().multiTouchEnabled();
+}
+
+void Input::multiTouchEnabled(bool value) {
+    Engine::Current().System<InputSystem>().multiTouchEnabled(value);
+}
+
 }  // namespace platform

@@ -14,6 +14,9 @@ public:
     static bool GetKeyDown(KeyCode key);
     // Came up in this frame.
     static bool GetKeyUp(KeyCode key);
+    // Whether the running engine takes more than one touch at a time.
+    static bool multiTouchEnabled();
+    static void multiTouchEnabled(bool value);
 };
 
 }  // namespace platform

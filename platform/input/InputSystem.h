@@ -48,6 +48,11 @@ public:
     // Forgets the whole timeline.
     void Clear();
 
+    // Whether touches beyond the first are taken. The scripted touch is a single one, so switching it
+    // off keeps what a screen asked for and changes no input.
+    bool multiTouchEnabled() const { return multiTouchEnabled_; }
+    void multiTouchEnabled(bool value) { multiTouchEnabled_ = value; }
+
     // The state of the current frame.
     bool GetKey(KeyCode key) const { return HeldAt(key, currentFrame()); }
     bool GetKeyDown(KeyCode key) const;
@@ -78,6 +83,7 @@ private:
     Engine& engine_;
     std::vector<KeyHold> keys_;
     std::vector<JoystickHold> joysticks_;
+    bool multiTouchEnabled_ = true;
 };
 
 }  // namespace platform

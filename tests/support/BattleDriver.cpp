@@ -44,30 +44,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tables/character.h"
+#include "tests/support/BattleBot.h"
 #include "tests/support/EngineFixture.h"
 
 namespace campz::test {
 
 namespace {
-
-// How far the survivor is to move up for its muzzle to stand level with the enemy's head (its feet when
-// either part is missing).
-float AimHeight(const CtrPlayer& survivor, const CtrEnermy& enemy) {
-    const platform::GameObject* muzzle =
-        survivor.ctrPlayerAttack.alive() ? survivor.ctrPlayerAttack->posFire.get() : nullptr;
-    const CtrHitZone* zones = enemy.ctrHitZone.get();
-    if (muzzle != nullptr && zones != nullptr) {
-        for (const platform::Ref<CheckDmgZone>& zone : zones->listHitZone) {
-            if (zone.alive() && zone->type == DmgZoneType::Velkrast) {
-                return zone->transform().position().y - muzzle->transform().position().y;
-            }
-        }
-    }
-    return enemy.transform().position().y - survivor.transform().position().y;
-}
-
-// The element of each HUD set that switches the bullets.
-constexpr std::size_t kSwitchButtonOfHud = 1;
 
 // World's stocks that the battle and the result screens pay into, and the survivor's infection.
 std::vector<std::pair<const char*, std::int32_t>> Stocks(const World& w) {
@@ -131,7 +113,8 @@ BattleDriver::BattleDriver(BattleContext context, std::uint32_t seed)
 
 BattleDriver::BattleDriver(BattleContext context, std::unique_ptr<platform::RandomSource> random)
     : context_(std::move(context)),
-      engine_(std::make_unique<platform::Engine>(ManualEngineConfig(dataDir_.path()))) {
+      engine_(std::make_unique<platform::Engine>(ManualEngineConfig(dataDir_.path()))),
+      bot_(*engine_, [this](const std::string& line) { Note(line); }) {
     BattleScenes::Register(*engine_);
     if (context_.resultScreens) {
         ResultScenes::Register(*engine_);
@@ -344,134 +327,19 @@ void BattleDriver::ThrowBomb(std::int64_t frame) {
 }
 
 bool BattleDriver::PressHud(std::size_t element) {
-    CtrGame* controller = game();
-    if (controller == nullptr) {
-        return false;
-    }
-    for (const auto* set : {&controller->objNormalUI, &controller->objSpecialUI}) {
-        platform::GameObject* button = set->size() > element ? (*set)[element].get() : nullptr;
-        if (button != nullptr && button->activeInHierarchy()) {
-            if (platform::Button* press = button->GetComponent<platform::Button>()) {
-                press->onClick.Invoke();
-                return true;
-            }
-            return false;
-        }
-    }
-    return false;
+    return BattleBot::PressHud(element);
 }
 
 void BattleDriver::Bot(std::int64_t fromFrame, std::int64_t frames) {
-    botFrom_ = fromFrame;
-    botUntil_ = fromFrame + frames;
+    bot_.Play(fromFrame, frames);
 }
 
 void BattleDriver::BotSpecialBullets(std::int64_t frame) {
-    specialCue_ = frame;
+    bot_.SpecialBullets(frame);
 }
 
 void BattleDriver::BotBomb(std::int64_t frame) {
-    bombCue_ = frame;
-}
-
-void BattleDriver::BotRelease(CtrPlayer& survivor) {
-    if (botFiring_) {
-        botFiring_ = false;
-        survivor.OnUpFire();
-    }
-}
-
-void BattleDriver::BotStep(std::int64_t next) {
-    CtrPlayer* survivor = player();
-    if (next < botFrom_ || survivor == nullptr) {
-        return;
-    }
-    if (next >= botUntil_ || survivor->bDie) {
-        if (next == botUntil_) {
-            BotRelease(*survivor);
-        }
-        return;
-    }
-    if (survivor->health < botHealth_ && survivor->bEnableRoll) {
-        Note("bot roll");
-        survivor->PlayerRoll();
-    }
-    botHealth_ = survivor->health;
-    CtrGame* controller = game();
-    if (specialCue_ >= 0 && next >= specialCue_ && controller != nullptr) {
-        if (!controller->bNormalMode) {
-            specialCue_ = -1;
-        } else if (PressHud(kSwitchButtonOfHud)) {
-            Note("bot special bullets");
-            specialCue_ = -1;
-        }
-    }
-
-    const platform::Vector3 at = survivor->transform().position();
-    const CtrEnermy* nearest = nullptr;
-    float best = 0.f;
-    if (MgrEnermy* manager = enemies()) {
-        for (const platform::Ref<CtrEnermy>& ref : manager->listEnermy) {
-            const CtrEnermy* enemy = ref.get();
-            if (enemy == nullptr || enemy->bDie || enemy->bLoading ||
-                !enemy->gameObject().activeInHierarchy()) {
-                continue;
-            }
-            const platform::Vector3 d = enemy->transform().position() - at;
-            const float distance = d.x * d.x + d.y * d.y;
-            if (nearest == nullptr || distance < best) {
-                nearest = enemy;
-                best = distance;
-            }
-        }
-    }
-    if (nearest == nullptr) {
-        BotRelease(*survivor);
-        const CtrMap* map = CtrMap::Instance();
-        platform::GameObject* gate = map != nullptr ? map->objNextWaveGate.get() : nullptr;
-        const bool open = gate != nullptr && gate->activeInHierarchy();
-        if (open && !botAtGate_) {
-            Note("bot gate");
-        }
-        botAtGate_ = open;
-        if (open) {
-            BotAim(*survivor, gate->transform().position(), next);
-        }
-        return;
-    }
-    botAtGate_ = false;
-    const platform::Vector3 target = nearest->transform().position();
-    if (bombCue_ >= 0 && next >= bombCue_ && std::abs(target.x - at.x) <= kBombReach &&
-        (target.x > at.x) == survivor->bRight && PressHud(CtrGame::kBombButton)) {
-        Note("bot bomb");
-        bombCue_ = -1;
-    }
-    // An enemy almost level with the survivor is fought as it faces: turning steps past it and back.
-    constexpr float kTurnSlack = 0.5f;
-    const bool right = target.x > at.x;
-    if (survivor->bRight != right && std::abs(target.x - at.x) > kTurnSlack) {
-        // Firing keeps the facing: let go to turn.
-        BotRelease(*survivor);
-        BotAim(*survivor, {right ? at.x + 1.f : at.x - 1.f, at.y + AimHeight(*survivor, *nearest), at.z},
-               next);
-        return;
-    }
-    BotAim(*survivor, {at.x, at.y + AimHeight(*survivor, *nearest), at.z}, next);
-    botFiring_ = true;
-    survivor->OnPressFire();
-}
-
-// Walks toward the point: sideways only where it lies more than a step away, up or down to its height.
-void BattleDriver::BotAim(CtrPlayer& survivor, const platform::Vector3& target, std::int64_t next) {
-    constexpr float kSlack = 0.1f;
-    const platform::Vector3 at = survivor.transform().position();
-    const float dx = target.x - at.x;
-    const float dy = target.y - at.y;
-    const platform::Vector2 axes{std::abs(dx) > kSlack ? (dx > 0.f ? 1.f : -1.f) : 0.f,
-                                 std::abs(dy) > kSlack ? (dy > 0.f ? 1.f : -1.f) : 0.f};
-    if (axes.x != 0.f || axes.y != 0.f) {
-        engine_->System<platform::InputSystem>().HoldJoystick(CtrPlayer::kJoystickName, axes, next, 1);
-    }
+    bot_.Bomb(frame);
 }
 
 std::int64_t BattleDriver::frame() const {
@@ -485,7 +353,7 @@ void BattleDriver::Note(const std::string& line) {
 void BattleDriver::Step() {
     const std::int64_t next = frame() + 1;
     log_->RunScript(next);
-    BotStep(next);
+    bot_.Step(next);
     if (context_.resultScreens) {
         // The advertising SDK answers on the workers: what it was given lands in the next frame.
         DrainPool(*engine_);

@@ -21,6 +21,7 @@
 #include "platform/random/RandomSource.h"
 #include "platform/random/ScriptedRandom.h"
 #include "platform/scene/Behaviour.h"
+#include "tests/support/BattleBot.h"
 #include "tests/support/FrameLog.h"
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/TempDir.h"
@@ -136,8 +137,8 @@ public:
     // bullets at the first frame the switch shows, and throw a bomb at the first frame the bomb button
     // shows with an enemy within kBombReach in front. Each roll, cue and gate walk is logged ("bot …").
     static constexpr float kPooledLifetime = 10.f;
-    static constexpr std::int64_t kWholeRun = std::int64_t{1} << 40;
-    static constexpr float kBombReach = 4.f;
+    static constexpr std::int64_t kWholeRun = BattleBot::kWholeRun;
+    static constexpr float kBombReach = BattleBot::kBombReach;
     void Bot(std::int64_t fromFrame, std::int64_t frames = kWholeRun);
     void BotSpecialBullets(std::int64_t frame);
     void BotBomb(std::int64_t frame);
@@ -200,10 +201,6 @@ private:
     // The title's start of the game state: World started and its save loaded (a new game's here).
     void StartGameState();
     void SetUpAdverts(platform::GameObject& services);
-    // The bot's inputs for the frame about to run.
-    void BotStep(std::int64_t next);
-    void BotAim(CtrPlayer& survivor, const platform::Vector3& target, std::int64_t next);
-    void BotRelease(CtrPlayer& survivor);
     // Presses the element of the HUD set on show; false when that set's element is hidden.
     bool PressHud(std::size_t element);
     void Observe();
@@ -237,14 +234,7 @@ private:
     const void* survivorSeen_ = nullptr;
     std::int32_t healthSeen_ = 0;
     std::int32_t knivesSeen_ = 0;
-    // The bot's span, its cues and what it holds.
-    std::int64_t botFrom_ = -1;
-    std::int64_t botUntil_ = -1;
-    std::int64_t specialCue_ = -1;
-    std::int64_t bombCue_ = -1;
-    bool botFiring_ = false;
-    bool botAtGate_ = false;
-    std::int32_t botHealth_ = 0;
+    BattleBot bot_;
     // The advert answers scripted and the shows noted.
     std::vector<bool> advertAnswers_;
     std::size_t advertsNoted_ = 0;

@@ -31,6 +31,8 @@ public:
     // Waits for the program to end by itself, as Terminate does without asking it to. The lines it wrote
     // meanwhile are still there for WaitForLine.
     std::optional<int> WaitForExit(std::chrono::milliseconds limit);
+    // The output read but not yet taken by WaitForLine: after the program's end, all it wrote since.
+    const std::string& unread() const { return pending_; }
 
 private:
     // Reads what is there within the limit; false at the end of the output or when the limit passed.

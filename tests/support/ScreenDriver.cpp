@@ -71,7 +71,8 @@ ScreenDriver::ScreenDriver(ScreenOptions options)
     : ScreenDriver(options, std::make_unique<platform::RandomSource>(options.seed)) {}
 
 ScreenDriver::ScreenDriver(ScreenOptions options, std::unique_ptr<platform::RandomSource> random)
-    : engine_(std::make_unique<platform::Engine>(ManualEngineConfig(dataDir_.path()))) {
+    : engine_(std::make_unique<platform::Engine>(ManualEngineConfig(dataDir_.path()))),
+      bot_(*engine_, [this](const std::string& line) { Note(line); }) {
     engine_->random(std::move(random));
     log_ = std::make_unique<FrameLog>(*engine_, [this] {
         const GameManager* manager = GameManager::ExistingInstance();
@@ -126,7 +127,7 @@ ScreenDriver::~ScreenDriver() {
 }
 
 void ScreenDriver::ShipSettings(const ScreenOptions& options) {
-    const std::string base = server_.baseUrl();
+    const std::string base = options.serverUrl.empty() ? server_.baseUrl() : options.serverUrl;
     platform::Json framework = platform::Json::object();
     framework["OrvaneServerUrlLive"] = base;
     framework["useRemoteAssets"] = options.remoteAssets;
@@ -225,7 +226,9 @@ std::int64_t ScreenDriver::frame() const {
 }
 
 void ScreenDriver::Step() {
-    log_->RunScript(frame() + 1);
+    const std::int64_t next = frame() + 1;
+    log_->RunScript(next);
+    bot_.Step(next);
     engine_->Step();
     log_->Observe();
 }

@@ -14,6 +14,7 @@
 #include "platform/random/RandomSource.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Clock.h"
+#include "tests/support/BattleBot.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/FrameLog.h"
 #include "tests/support/RecordingAnalytics.h"
@@ -34,6 +35,9 @@ struct ScreenOptions {
     bool remoteAssets = false;
     std::filesystem::path bundleStore;
     std::uint32_t seed = 1;
+    // The game server, the arcade host and the publisher's API at this address (a dev server the test
+    // runs) in place of the fake server's.
+    std::string serverUrl;
 };
 
 // The app run headless for the screens built in code: its own engine on the manual clock (1/60 s a
@@ -97,6 +101,9 @@ public:
     // The active object at the path, or null.
     static platform::GameObject* Find(std::string_view path);
 
+    // The battle bot, which plays the battles the screens load once told when (bot().Play(frame)).
+    BattleBot& bot() { return bot_; }
+
     const std::vector<std::string>& log() const { return log_->lines(); }
     std::vector<std::string> Lines(const std::string& text) const { return log_->Lines(text); }
     void Note(const std::string& line) { log_->Note(line); }
@@ -113,6 +120,7 @@ private:
     std::unique_ptr<platform::Engine> engine_;
     std::unique_ptr<FrameLog> log_;
     platform::Ref<ScriptedAccount> account_;
+    BattleBot bot_;
 };
 
 }  // namespace campz::test

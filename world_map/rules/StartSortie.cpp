@@ -8,6 +8,18 @@
 #include "world_map/rules/SortieRules.h"
 
 StartSortie::Outcome StartSortie::Run(int32_t bestWeaponType, int32_t wasteFuel) {
+    const Outcome outcome = Begin(bestWeaponType, wasteFuel);
+    if (outcome == Outcome::Started) {
+        LoadBattle();
+    }
+    return outcome;
+}
+
+void StartSortie::LoadBattle() {
+    World::Instance()->LoadScene(std::string(kBattleScene), true);
+}
+
+StartSortie::Outcome StartSortie::Begin(int32_t bestWeaponType, int32_t wasteFuel) {
     const GameManager* manager = GameManager::Instance();
     if (manager != nullptr && manager->bLoading) {
         return Outcome::Loading;
@@ -27,6 +39,5 @@ StartSortie::Outcome StartSortie::Run(int32_t bestWeaponType, int32_t wasteFuel)
         world.groupInfo.totalCount_UseBattleItem += 1;
     }
     world.bFromSearch = true;
-    world.LoadScene(std::string(kBattleScene), true);
     return Outcome::Started;
 }

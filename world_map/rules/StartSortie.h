@@ -23,4 +23,9 @@ public:
     // (through its setter), World saved, bBestWeapon by the current survivor's weapon type, one more
     // sortie with battle items when any slot is set, bFromSearch, the scene asked for.
     static Outcome Run(int32_t bestWeaponType, int32_t wasteFuel);
+    // The same checks and payment without asking for the scene, for a start that shows something first
+    // (the region map's fade to black) and then calls LoadBattle.
+    static Outcome Begin(int32_t bestWeaponType, int32_t wasteFuel);
+    // The battle scene with the loading screen.
+    static void LoadBattle();
 };

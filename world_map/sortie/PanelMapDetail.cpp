@@ -107,11 +107,17 @@ void PanelMapDetail::ClickSearch() {
     if (bClickSearch) {
         return;
     }
-    switch (StartSortie::Run(bestWeaponType, wasteFuel)) {
-        case StartSortie::Outcome::Started:
-            bClickSearch = true;
-            SortieUi::Play(SortieUi::kGo);
-            return;
+    const StartSortie::Outcome outcome = StartSortie::Run(bestWeaponType, wasteFuel);
+    if (outcome == StartSortie::Outcome::Started) {
+        bClickSearch = true;
+        SortieUi::Play(SortieUi::kGo);
+        return;
+    }
+    ShowRefusal(outcome);
+}
+
+void PanelMapDetail::ShowRefusal(StartSortie::Outcome outcome) {
+    switch (outcome) {
         case StartSortie::Outcome::NoFuel:
             SortieUi::Play(SortieUi::kWarning);
             SortieUi::MiddleToast(kNoFuelToast);
@@ -119,6 +125,7 @@ void PanelMapDetail::ClickSearch() {
         case StartSortie::Outcome::NoSurvivor:
             SortieUi::MiddleToast(kNoSurvivorToast);
             return;
+        case StartSortie::Outcome::Started:
         case StartSortie::Outcome::Loading:
             return;
     }

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "title_lobby/neighbours/IPanelMapDetail.h"
+#include "world_map/rules/StartSortie.h"
 #include "world_map/sortie/MapDetailMotion.h"
 #include "world_map/sortie/PanelMapDetail_ItemSlot.h"
 #include "world_map/sortie/PanelMapDetail_WeaponInfo.h"
@@ -64,6 +65,9 @@ public:
     // Fills the panel for the map; an id without a map row changes nothing.
     void SetMapData(int32_t mapID);
     void ClickSearch() override;
+    // What a refused start shows: the warning and the fuel toast, or the survivor toast; nothing for a
+    // start or a load already running.
+    static void ShowRefusal(StartSortie::Outcome outcome);
     // The card and the item slots of the survivor.
     void ChangePlayerData(PlayerInfo& info);
     void SetItemSlots(const PlayerInfo& info);

@@ -3,104 +3,14 @@
 #include <optional>
 #include <string>
 
-#include "battle/result/ResultScenes.h"
-#include "battle/scenes/BattleScenes.h"
-#include "camp/CampTemplates.h"
 #include "game_state/save/UserGameDataStore.h"
 #include "game_state/tutorial/MgrTutorial.h"
 #include "game_state/world/World.h"
-#include "platform/animation/AnimationContent.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/text/Json.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/PointerInput.h"
-#include "tests/support/ScreenDriver.h"
-#include "title_lobby/intro/GunSelectScene.h"
-#include "title_lobby/intro/SynopsisController.h"
-#include "title_lobby/intro/SynopsisPages.h"
-#include "title_lobby/intro/SynopsisScene.h"
-#include "title_lobby/lobby/LobbyController.h"
-#include "title_lobby/lobby/LobbyMainScene.h"
-#include "title_lobby/title/StartScene.h"
-#include "title_lobby/tutorial/TutorialSceneLinks.h"
-#include "title_lobby/tutorial/TutotialHand.h"
-#include "world_map/WorldMapTemplates.h"
+#include "tests/world_map/road/NewPlayerRoad.h"
 
 namespace campz::test {
 namespace {
-
-constexpr const char* kFirstGun = "Canvas_GunSelect/FirstGunControl/content/Gun_0/btnSelect";
-constexpr const char* kGunOk = "Canvas_GunSelect/FirstGunControl/PanelFindPlayer/btnOK";
-
-std::string SceneName() {
-    return platform::SceneManager::GetActiveScene().name();
-}
-
-bool HandShown() {
-    const TutotialHand* hand = platform::Object::FindFirstObjectByType<TutotialHand>();
-    return hand != nullptr && hand->IsShown();
-}
-
-// The real screens of the road from the title to the first sortie under the screen driver: the title, the
-// intro with its pages' clips, the first-weapon screen, the camp's and world map's templates and the
-// lobby, with the battle's scenes and the tutorial's links wrapped round them.
-class NewPlayerRoad {
-public:
-    explicit NewPlayerRoad(ScreenOptions options) : driver(options) {
-        platform::Engine& engine = driver.engine();
-        SynopsisPages::RegisterClips(engine.System<platform::AnimationContent>());
-        CampTemplates::Register(engine.templates());
-        WorldMapTemplates::Register(engine.templates());
-        LobbyMainScene::Register(engine.sceneRegistry(), engine.templates());
-        BattleScenes::Register(engine);
-        ResultScenes::Register(engine);
-        TutorialSceneLinks::Register(engine);
-    }
-
-    // A person's taps up to the lobby's first hand: through the intro's pages, the first gun and OK.
-    void WalkToTheFirstHand() {
-        driver.LoadScene(StartScene::kName);
-        ASSERT_TRUE(driver.RunUntilScene(SynopsisScene::kName, 20'000));
-        while (SceneName() == SynopsisScene::kName) {
-            driver.Tap(platform::PointerInput::Current().screenSize() * 0.5f);
-            driver.Run(24);
-            ASSERT_LT(driver.frame(), 40'000) << "the intro did not end";
-        }
-        ASSERT_TRUE(driver.RunUntilScene(GunSelectScene::kName));
-        ASSERT_TRUE(driver.RunUntil([this] { return driver.Press(kFirstGun); }, 600));
-        ASSERT_TRUE(driver.RunUntil([this] { return driver.Press(kGunOk); }, 600));
-        ASSERT_TRUE(driver.RunUntilScene(LobbyMainScene::kName));
-        ASSERT_TRUE(driver.RunUntil(
-            [] {
-                const LobbyController* lobby = LobbyController::Instance();
-                return lobby != nullptr && lobby->_bInit && HandShown();
-            },
-            1'200));
-    }
-
-    // The first sortie by taps on the hand alone: each time it shows, a tap on it, until the search battle
-    // loads. The steps' indices the hand showed, in order.
-    std::vector<int> TapTheHandToTheFirstSortie() {
-        std::vector<int> steps;
-        for (int taps = 0; taps < 12 && SceneName() != BattleScenes::kSearchScene; ++taps) {
-            if (!driver.RunUntil(HandShown, 600)) {
-                break;
-            }
-            steps.push_back(MgrTutorial::Instance()->indexTutorial);
-            TutotialHand* hand = platform::Object::FindFirstObjectByType<TutotialHand>();
-            platform::Button* button = hand->gameObject().GetComponent<platform::Button>();
-            driver.Note("tap the hand at step " + std::to_string(steps.back()) +
-                        (button != nullptr && button->Press() ? "" : " (no effect)"));
-            driver.RunUntil([] { return !HandShown() || SceneName() == BattleScenes::kSearchScene; }, 120);
-        }
-        driver.RunUntilScene(BattleScenes::kSearchScene, 600);
-        return steps;
-    }
-
-    ScreenDriver driver;
-};
 
 // What the device holds of the save once the store reads it again.
 struct DeviceSave {
