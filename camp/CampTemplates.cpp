@@ -1,6 +1,8 @@
 #include "camp/CampTemplates.h"
 
 #include "camp/buildings/BuildingsLayout.h"
+#include "camp/friends/FriendsLayout.h"
+#include "camp/group/GroupLayout.h"
 #include "camp/manage/CampManageLayout.h"
 #include "camp/recruit/RecruitLayout.h"
 #include "camp/widgets/CampWidgetTemplates.h"
@@ -10,4 +12,6 @@ void CampTemplates::Register(platform::TemplateRegistry& templates) {
     CampManageLayout::Register(templates);
     camp::BuildingsLayout::Register(templates);
     RecruitLayout::Register(templates);
+    GroupLayout::Register(templates);
+    FriendsLayout::Register(templates);
 }
