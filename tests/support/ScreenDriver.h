@@ -34,6 +34,9 @@ struct ScreenOptions {
     bool remoteAssets = false;
     std::filesystem::path bundleStore;
     std::uint32_t seed = 1;
+    // The app's data folder, for a run that goes on from an earlier one's; none: a fresh folder of the
+    // driver's own.
+    std::filesystem::path dataDir;
 };
 
 // The app run headless for the screens built in code: its own engine on the manual clock (1/60 s a
