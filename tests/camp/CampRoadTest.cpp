@@ -26,6 +26,7 @@
 #include "tests/support/TempDir.h"
 #include "title_lobby/lobby/hud/LobbyMain_SurvivalInfo.h"
 #include "title_lobby/lobby/map/LobbySwipeMap.h"
+#include "title_lobby/lobby/menu/PanelLobbyWarring.h"
 
 namespace campz::test {
 namespace {
@@ -77,7 +78,28 @@ protected:
         world().totalCountPlayerSlot = static_cast<int32_t>(world().listPlayer.size()) + 5;
         world().SaveData();
         OpenLobby();
-        driver().Run(60);
+        // The day's banner slides over the middle of the screen, and away.
+        driver().Run(30);
+        const platform::Ref<platform::GameObject> banner =
+            lobby().panelLobbyWarring->GetComponent<PanelLobbyWarring>()->dayObject;
+        ASSERT_TRUE(driver().RunUntil([banner] { return !banner.alive() || !banner->activeInHierarchy(); }));
+        driver().Run(10);
+    }
+    static platform::GameObject* Below(const platform::GameObject& root, std::string_view name) {
+        for (platform::GameObject* child : root.children()) {
+            platform::GameObject* found = child->name() == name ? child : Below(*child, name);
+            if (found != nullptr) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    // A press of the named button somewhere under the root, as a player's touch.
+    static void Press(const platform::GameObject& root, std::string_view name) {
+        platform::GameObject* child = Below(root, name);
+        ASSERT_NE(child, nullptr) << name;
+        platform::Button* button = child->GetComponent<platform::Button>();
+        ASSERT_TRUE(button != nullptr && button->Press()) << name;
     }
     camp::CtrCampManages& campPanel() {
         return *dynamic_cast<camp::CtrCampManages*>(lobby().ctrCampManages.get());
@@ -103,20 +125,20 @@ protected:
         ASSERT_TRUE(campPanel().gameObject().activeSelf());
         const int32_t level = world().LevelWaterInven();
         camp::CampManageCamp& camp = *campPanel().panels[0]->GetComponent<camp::CampManageCamp>();
-        camp.itemWaterInven->ClickUpgrade();
+        Press(camp.itemWaterInven->gameObject(), "btnUpgrade");
         EXPECT_EQ(world().LevelWaterInven(), level + 1);
-        campPanel()._CtrCampTopbar->ClickBackHome();
+        Press(campPanel()._CtrCampTopbar->gameObject(), "buttonBackHome");
         driver().Run(30);
     }
 
     // The farm's lobby popup starts its timed construction.
     void StartTheFarmFromItsLobbyPopup() {
         LobbyMain_SurvivalInfo& survival = *lobby().lobbySurvivalInfo;
-        survival.ClickFarm();
+        Press(survival.gameObject(), "btnFarm");
         driver().Run(5);
         auto* farm = survival.objPopupFarm->GetComponentInChildren<camp::Popup_Upgarade_Farm>(true);
         ASSERT_NE(farm, nullptr);
-        farm->ClickUpgrade();
+        Press(farm->gameObject(), "objUpgrade");
         EXPECT_TRUE(MgrTime::Instance()->bBuilding04);
     }
 
