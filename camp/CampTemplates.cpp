@@ -2,6 +2,8 @@
 
 #include "camp/boosts/BoostsLayout.h"
 #include "camp/buildings/BuildingsLayout.h"
+#include "camp/friends/FriendsLayout.h"
+#include "camp/group/GroupLayout.h"
 #include "camp/manage/CampManageLayout.h"
 #include "camp/missions/MissionsLayout.h"
 #include "camp/recruit/HireListLayout.h"
@@ -18,4 +20,6 @@ void CampTemplates::Register(platform::TemplateRegistry& templates) {
     BoostsLayout::Register(templates);
     HireListLayout::Register(templates);
     camp::SurvivorListLayout::Register(templates);
+    GroupLayout::Register(templates);
+    FriendsLayout::Register(templates);
 }

@@ -85,6 +85,9 @@ private:
 class CampLobbyFixture : public LobbyFixture {
 protected:
     CampLobbyFixture() { CampTemplates::Register(driver().engine().templates()); }
+    explicit CampLobbyFixture(ScreenOptions options) : LobbyFixture(options) {
+        CampTemplates::Register(driver().engine().templates());
+    }
 
     // What the bottom strip of the toasts shows now.
     static std::string BottomToast() { return GameManager::Instance()->_PanelTextAlram->bottomText->text(); }

@@ -28,6 +28,8 @@ namespace campz::test {
 class LobbyFixture : public ::testing::Test {
 protected:
     LobbyFixture() { SetUp_(); }
+    // With the real account manager, for instance (ScreenOptions).
+    explicit LobbyFixture(ScreenOptions options) : options_(options) { SetUp_(); }
 
     // A fresh app (the old one ends first), as a new run.
     void Restart() {
@@ -80,8 +82,10 @@ protected:
     std::unique_ptr<ScreenDriver> driver_;
 
 private:
+    ScreenOptions options_;
+
     void SetUp_() {
-        driver_ = std::make_unique<ScreenDriver>();
+        driver_ = std::make_unique<ScreenDriver>(options_);
         platform::Engine& engine = driver_->engine();
         LobbyMainScene::Register(engine.sceneRegistry(), engine.templates());
         engine.sceneRegistry().Register(std::string(LobbyController::kArcadeScene), [](platform::Scene&) {});

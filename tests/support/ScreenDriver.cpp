@@ -71,7 +71,8 @@ ScreenDriver::ScreenDriver(ScreenOptions options)
     : ScreenDriver(options, std::make_unique<platform::RandomSource>(options.seed)) {}
 
 ScreenDriver::ScreenDriver(ScreenOptions options, std::unique_ptr<platform::RandomSource> random)
-    : engine_(std::make_unique<platform::Engine>(ManualEngineConfig(dataDir_.path()))),
+    : engine_(std::make_unique<platform::Engine>(
+          ManualEngineConfig(options.dataDir.empty() ? dataDir_.path() : options.dataDir))),
       bot_(*engine_, [this](const std::string& line) { Note(line); }) {
     engine_->random(std::move(random));
     log_ = std::make_unique<FrameLog>(*engine_, [this] {

@@ -38,6 +38,9 @@ struct ScreenOptions {
     // The game server, the arcade host and the publisher's API at this address (a dev server the test
     // runs) in place of the fake server's.
     std::string serverUrl;
+    // The app's data folder, for a run that goes on from an earlier one's; none: a fresh folder of the
+    // driver's own.
+    std::filesystem::path dataDir;
 };
 
 // The app run headless for the screens built in code: its own engine on the manual clock (1/60 s a

@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/SceneRegistry.h"
+#include "platform/scene/TemplateRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -221,20 +222,12 @@ void BuildBottomBar(platform::GameObject& bottom, LobbyController& lobby) {
     }
 }
 
+// The group panel keeps the lobby's name for it, whichever layout the template gives.
 void BuildSurvivorGroup(platform::GameObject& canvas, LobbyController& lobby) {
-    platform::GameObject& root = Hidden(L::Group("PanelSurvivorGroup", canvas, L::kCover));
-    PanelSurvivorGroup& panel = root.AddComponent<PanelSurvivorGroup>();
-    panel.barTitle = L::Text("barTitle", root, {600.f, 60.f}, {0.f, 480.f}, PanelSurvivorGroup::kGroupTitle);
-    platform::GameObject& strip = L::Group("panels", root, {2668.f, 900.f});
-    panel.panels = strip;
-    panel.groupPanel = L::Group("groupPanel", strip, {1334.f, 900.f});
-    if (PanelChangeGroupName* rename = Place<PanelChangeGroupName>(strip)) {
-        rename->gameObject().transform().localPosition({1334.f, 0.f, 0.f});
-        panel.chageNamePopup = *rename;
+    if (PanelSurvivorGroup* panel = Place<PanelSurvivorGroup>(canvas)) {
+        panel->gameObject().name("PanelSurvivorGroup");
+        lobby.panelSurvivorGroup = panel->gameObject();
     }
-    panel.btnChange = L::Button("btnChange", root, {200.f, 80.f}, {400.f, -450.f}, "집단명 변경");
-    panel.btnBack = L::Button("btnBack", root, {100.f, 100.f}, {-600.f, 480.f});
-    lobby.panelSurvivorGroup = root;
 }
 
 void BuildPanels(platform::GameObject& canvas, LobbyController& lobby, MgrPopupObject& popups) {
@@ -265,6 +258,7 @@ void BuildPanels(platform::GameObject& canvas, LobbyController& lobby, MgrPopupO
 
 void LobbyMainScene::Register(platform::SceneRegistry& scenes, platform::TemplateRegistry& templates) {
     NeighbourStandIns::Register(templates);
+    templates.RegisterMissing(std::string(PanelSurvivorGroup::kTemplate), &PanelSurvivorGroup::BuildStandIn);
     LobbyTutorialLayout::RegisterTemplates(templates);
     LobbyMenuLayout::Register(templates);
     scenes.Register(std::string(kName), &BuildLobbyMain);

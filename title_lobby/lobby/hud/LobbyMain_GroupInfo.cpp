@@ -38,9 +38,12 @@ void LobbyMain_GroupInfo::SetData() {
         }
     }
     if (platform::Slider* exp = sliderExp.get()) {
-        const PlayerGroupInfo& group = world.groupInfo;
-        exp->value(group.totalCount_Nextlevel == 0 ? 1.f
-                                                   : static_cast<float>(group.count_Nextlevel) /
-                                                         static_cast<float>(group.totalCount_Nextlevel));
+        exp->value(ExpRate(world.groupInfo));
     }
+}
+
+float LobbyMain_GroupInfo::ExpRate(const PlayerGroupInfo& group) {
+    return group.totalCount_Nextlevel == 0
+               ? 1.f
+               : static_cast<float>(group.count_Nextlevel) / static_cast<float>(group.totalCount_Nextlevel);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game_state/records/PlayerGroupInfo.h"
 #include "platform/events/Event.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
@@ -25,6 +26,8 @@ public:
     // Makes the survivor at World.indexPlayer current, shows its figure and fills the exp gauge (full
     // when the next level needs no days).
     void SetData();
+    // The exp gauge's fill: the nights towards the next level over those it needs, full when it needs none.
+    static float ExpRate(const PlayerGroupInfo& group);
 
 protected:
     void Start() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -7,10 +9,13 @@
 #include "platform/ui/Text.h"
 #include "title_lobby/neighbours/PanelChangeGroupName.h"
 
-// The survivor group's information, on a strip beside the group-rename popup: renaming slides the strip
-// over to the popup, the back button slides it back and, from the group information, closes the panel.
+// The survivor group's panel, which the lobby places from kTemplate: the group's view on a strip beside
+// the rename view. Renaming slides the strip over to the rename view, the back button slides it back and,
+// from the group's view, closes the panel. The camp's group panel builds on it; without the camp a
+// stand-in of this bare strip shows.
 class PanelSurvivorGroup : public platform::Behaviour {
 public:
+    static constexpr std::string_view kTemplate = "Camp/PanelPlayerGroup";
     static constexpr float kRenameX = -1334.f;
     static constexpr float kSlideSeconds = 0.2f;
     static constexpr float kTitleFadeSeconds = 0.1f;
@@ -28,8 +33,13 @@ public:
     void ChangeGroupName();
     void ClosePanel();
 
+    // The stand-in's layout under the root, built hidden.
+    static void BuildStandIn(platform::GameObject& root);
+
 protected:
     void Awake() override;
+    // Each showing starts on the group's view.
+    void OnEnable() override;
 
 private:
     // Slides the strip to x, hiding the side that leaves when it arrives, and fades the title over to the
