@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "battle/result/ResultScenes.h"
 #include "battle/scenes/BattleScenes.h"
 #include "camp/CampTemplates.h"
+#include "game_state/save/DataConverter.h"
 #include "game_state/save/UserGameDataStore.h"
 #include "game_state/tutorial/MgrTutorial.h"
 #include "game_state/world/World.h"
@@ -41,6 +46,22 @@ std::string SceneName() {
 bool HandShown() {
     const TutotialHand* hand = platform::Object::FindFirstObjectByType<TutotialHand>();
     return hand != nullptr && hand->IsShown();
+}
+
+// The log's lines that tell of content the road asked for and did not find: a template, an animation's
+// data, a scene, a pooled asset, a sound.
+std::vector<std::string> MissingContent(const std::vector<std::string>& log) {
+    static constexpr std::array<std::string_view, 6> kMarks{"No template at",    "no data for animation",
+                                                            "is not registered", "에셋을 찾을 수 없음",
+                                                            "사운드 로드 실패",  "without a clip"};
+    std::vector<std::string> missing;
+    for (const std::string& line : log) {
+        if (std::any_of(kMarks.begin(), kMarks.end(),
+                        [&line](std::string_view mark) { return line.find(mark) != std::string::npos; })) {
+            missing.push_back(line);
+        }
+    }
+    return missing;
 }
 
 // The real screens of the road from the title to the first sortie under the screen driver: the title, the
@@ -132,7 +153,7 @@ TEST(NewPlayerRoad, FromAFreshDeviceThroughTheTitleIntroAndPickToTheFirstSortieB
 
         const int shownStep = MgrTutorial::Instance()->indexTutorial;
         EXPECT_EQ(shownStep, 1);
-        EXPECT_TRUE(road.driver.Lines("missing").empty());
+        EXPECT_EQ(MissingContent(road.driver.log()), std::vector<std::string>());
 
         World::Instance()->SaveData();
         road.driver.Run(30);
@@ -148,6 +169,7 @@ TEST(NewPlayerRoad, FromAFreshDeviceThroughTheTitleIntroAndPickToTheFirstSortieB
             log += line + "\n";
         }
         ASSERT_EQ(SceneName(), BattleScenes::kSearchScene) << log;
+        EXPECT_EQ(MissingContent(road.driver.log()), std::vector<std::string>());
         ASSERT_FALSE(handSteps.empty());
         EXPECT_EQ(handSteps.front(), shownStep);
         const int sortieStep = MgrTutorial::Instance()->indexTutorial;
@@ -169,6 +191,39 @@ TEST(NewPlayerRoad, FromAFreshDeviceThroughTheTitleIntroAndPickToTheFirstSortieB
         } else {
             EXPECT_FALSE(UserGameDataStore::_IsSaveReady());
         }
+    }
+}
+
+// The road from one seed, twice on a fresh device without a token: the same log, frame by frame, from
+// the title to the search battle's load, and the same steps the hand showed.
+TEST(NewPlayerRoad, ReplaysIdenticallyFromOneSeed) {
+    struct Replay {
+        std::vector<std::string> log;
+        std::vector<int> handSteps;
+        std::string save;
+    };
+    const auto play = [] {
+        ScreenOptions options;
+        options.seed = 86;
+        NewPlayerRoad road(options);
+        road.WalkToTheFirstHand();
+        Replay replay;
+        replay.handSteps = road.TapTheHandToTheFirstSortie();
+        EXPECT_EQ(SceneName(), BattleScenes::kSearchScene);
+        replay.log = road.driver.log();
+        const std::optional<GameData::UserGameData> save = DataConverter::CreateUserGameData();
+        replay.save = save ? platform::JsonEncodeText(*save) : "";
+        return replay;
+    };
+    const Replay first = play();
+    ASSERT_FALSE(HasFailure());
+    const Replay second = play();
+    EXPECT_EQ(second.handSteps, first.handSteps);
+    EXPECT_FALSE(first.save.empty());
+    EXPECT_EQ(second.save, first.save);
+    ASSERT_EQ(second.log.size(), first.log.size());
+    for (std::size_t n = 0; n < first.log.size(); ++n) {
+        ASSERT_EQ(second.log[n], first.log[n]) << "line " << n;
     }
 }
 
