@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "battle/result/ResultScenes.h"
@@ -21,6 +18,7 @@
 #include "platform/text/Json.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerInput.h"
+#include "tests/support/MissingContent.h"
 #include "tests/support/ScreenDriver.h"
 #include "title_lobby/intro/GunSelectScene.h"
 #include "title_lobby/intro/SynopsisController.h"
@@ -46,22 +44,6 @@ std::string SceneName() {
 bool HandShown() {
     const TutotialHand* hand = platform::Object::FindFirstObjectByType<TutotialHand>();
     return hand != nullptr && hand->IsShown();
-}
-
-// The log's lines that tell of content the road asked for and did not find: a template, an animation's
-// data, a scene, a pooled asset, a sound.
-std::vector<std::string> MissingContent(const std::vector<std::string>& log) {
-    static constexpr std::array<std::string_view, 6> kMarks{"No template at",    "no data for animation",
-                                                            "is not registered", "에셋을 찾을 수 없음",
-                                                            "사운드 로드 실패",  "without a clip"};
-    std::vector<std::string> missing;
-    for (const std::string& line : log) {
-        if (std::any_of(kMarks.begin(), kMarks.end(),
-                        [&line](std::string_view mark) { return line.find(mark) != std::string::npos; })) {
-            missing.push_back(line);
-        }
-    }
-    return missing;
 }
 
 // The real screens of the road from the title to the first sortie under the screen driver: the title, the
