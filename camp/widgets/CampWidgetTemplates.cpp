@@ -12,6 +12,8 @@
 #include "camp/widgets/InfoPopupLayout.h"
 #include "camp/widgets/PanelPlayerDetail_Skill.h"
 #include "camp/widgets/PanelPlayerDetail_Skill_Item.h"
+#include "platform/Engine.h"
+#include "platform/animation/AnimationContent.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TemplateRegistry.h"
@@ -45,10 +47,24 @@ int StillPictureCount() {
     return count;
 }
 
+// The figure's skeleton data and its two looping idle clips, which carry no events.
+constexpr const char* kFigureData = "Player";
+constexpr float kIdleSeconds = 1.f;
+
+// The idle clips, registered once per engine, before the first figure plays one.
+void RegisterIdleClips() {
+    platform::AnimationContent& content = platform::Engine::Current().System<platform::AnimationContent>();
+    for (const std::string_view idle : {CtrPlayerUI::kIdlePistol, CtrPlayerUI::kIdle}) {
+        if (!content.Find(idle, kFigureData)) {
+            content.Register(idle, kIdleSeconds, kFigureData);
+        }
+    }
+}
+
 platform::SkeletonAnimation& FigureHalf(std::string name, platform::GameObject& root) {
     platform::SkeletonAnimation& half =
         UiBuilder::Child(std::move(name), root, {240.f, 320.f}).AddComponent<platform::SkeletonAnimation>();
-    half.skeletonDataName = "Player";
+    half.skeletonDataName = kFigureData;
     return half;
 }
 
@@ -133,6 +149,7 @@ void CampWidgetTemplates::BuildPlayerUI(platform::GameObject& root) {
     picture.raycastTarget(false);
     CtrPlayerUI& figure = root.AddComponent<CtrPlayerUI>();
     figure.imgPlayer = picture;
+    RegisterIdleClips();
     figure.upper = FigureHalf("upper", root);
     figure.lower = FigureHalf("lower", root);
     figure.spritePlayer = Pictures("survivor_image_", 0, StillPictureCount());

@@ -8,6 +8,7 @@
 #include "platform/storage/FileSystem.h"
 #include "tests/app/CampzRun.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/MissingContent.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -79,6 +80,9 @@ TEST(Campz, OfflineTheNewPlayersRoadReachesTheLobbyAndTheNextRunGoesOnFromTheDev
     EXPECT_EQ(second.status, 0) << second.Text();
     EXPECT_EQ(RoadOf(second), ReturningRoad("the device", "[campz] upload skipped: offline"))
         << second.Text();
+    for (const CampzRun* run : {&first, &second}) {
+        EXPECT_EQ(campz::test::MissingContent(run->errors), std::vector<std::string>()) << run->Text();
+    }
 }
 
 TEST(Campz, AgainstTheDevServerTheSecondRunLogsInWithTheStoredAccountAndRestoresTheWorld) {
@@ -103,6 +107,7 @@ TEST(Campz, AgainstTheDevServerTheSecondRunLogsInWithTheStoredAccountAndRestores
     EXPECT_EQ(RoadOf(second), ReturningRoad("the server", "[campz] upload: accepted by the server"))
         << second.Text();
     for (const CampzRun* run : {&first, &second}) {
+        EXPECT_EQ(campz::test::MissingContent(run->errors), std::vector<std::string>()) << run->Text();
         for (const std::string& line : run->lines) {
             EXPECT_EQ(line.find("Bearer"), std::string::npos) << line;
         }

@@ -36,7 +36,10 @@ const std::map<std::string, std::set<std::string>>& MayUse() {
         mayUse["world_map"] = screens;
         screens.insert("world_map");
         mayUse["app"] = screens;
-        mayUse["bench"] = screens;
+        // The benchmarks run the app's own road.
+        std::set<std::string> top = screens;
+        top.insert("app");
+        mayUse["bench"] = top;
         screens.insert("tools");
         mayUse["tests"] = screens;
         return mayUse;

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,11 +12,12 @@
 namespace campz::test {
 
 // A program a test runs beside itself, its standard output read through a pipe (its standard error is
-// the test's). Waits are bounded by the pipe, not by sleeps: a line arrives, or the program's end closes
-// the pipe. A program still running when this goes is killed.
+// the test's, or goes to a file when one is named). Waits are bounded by the pipe, not by sleeps: a line
+// arrives, or the program's end closes the pipe. A program still running when this goes is killed.
 class ChildProcess {
 public:
-    ChildProcess(const std::string& program, const std::vector<std::string>& arguments);
+    ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                 const std::filesystem::path& errorFile = {});
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

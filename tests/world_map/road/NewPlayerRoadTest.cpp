@@ -2,11 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "game_state/save/DataConverter.h"
 #include "game_state/save/UserGameDataStore.h"
 #include "game_state/tutorial/MgrTutorial.h"
 #include "game_state/world/World.h"
 #include "platform/text/Json.h"
+#include "tests/support/MissingContent.h"
 #include "tests/world_map/road/NewPlayerRoad.h"
 
 namespace campz::test {
@@ -42,7 +45,7 @@ TEST(NewPlayerRoad, FromAFreshDeviceThroughTheTitleIntroAndPickToTheFirstSortieB
 
         const int shownStep = MgrTutorial::Instance()->indexTutorial;
         EXPECT_EQ(shownStep, 1);
-        EXPECT_TRUE(road.driver.Lines("missing").empty());
+        EXPECT_EQ(MissingContent(road.driver.log()), std::vector<std::string>());
 
         World::Instance()->SaveData();
         road.driver.Run(30);
@@ -58,6 +61,7 @@ TEST(NewPlayerRoad, FromAFreshDeviceThroughTheTitleIntroAndPickToTheFirstSortieB
             log += line + "\n";
         }
         ASSERT_EQ(SceneName(), BattleScenes::kSearchScene) << log;
+        EXPECT_EQ(MissingContent(road.driver.log()), std::vector<std::string>());
         ASSERT_FALSE(handSteps.empty());
         EXPECT_EQ(handSteps.front(), shownStep);
         const int sortieStep = MgrTutorial::Instance()->indexTutorial;
@@ -79,6 +83,39 @@ TEST(NewPlayerRoad, FromAFreshDeviceThroughTheTitleIntroAndPickToTheFirstSortieB
         } else {
             EXPECT_FALSE(UserGameDataStore::_IsSaveReady());
         }
+    }
+}
+
+// The road from one seed, twice on a fresh device without a token: the same log, frame by frame, from
+// the title to the search battle's load, and the same steps the hand showed.
+TEST(NewPlayerRoad, ReplaysIdenticallyFromOneSeed) {
+    struct Replay {
+        std::vector<std::string> log;
+        std::vector<int> handSteps;
+        std::string save;
+    };
+    const auto play = [] {
+        ScreenOptions options;
+        options.seed = 86;
+        NewPlayerRoad road(options);
+        road.WalkToTheFirstHand();
+        Replay replay;
+        replay.handSteps = road.TapTheHandToTheFirstSortie();
+        EXPECT_EQ(SceneName(), BattleScenes::kSearchScene);
+        replay.log = road.driver.log();
+        const std::optional<GameData::UserGameData> save = DataConverter::CreateUserGameData();
+        replay.save = save ? platform::JsonEncodeText(*save) : "";
+        return replay;
+    };
+    const Replay first = play();
+    ASSERT_FALSE(HasFailure());
+    const Replay second = play();
+    EXPECT_EQ(second.handSteps, first.handSteps);
+    EXPECT_FALSE(first.save.empty());
+    EXPECT_EQ(second.save, first.save);
+    ASSERT_EQ(second.log.size(), first.log.size());
+    for (std::size_t n = 0; n < first.log.size(); ++n) {
+        ASSERT_EQ(second.log[n], first.log[n]) << "line " << n;
     }
 }
 
