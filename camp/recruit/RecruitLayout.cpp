@@ -12,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TemplateRegistry.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "title_lobby/ui/ScreenLayout.h"
@@ -47,6 +48,10 @@ void BuildSlot(platform::GameObject& parent, int index, PanelSearch& panel) {
     slot.slots = content;
     platform::GameObject& card = L::Group("CtrPlayerCard", content, {260.f, 360.f});
     CampWidgetTemplates::BuildPlayerCard(card);
+    // The card is only the slot's face: a touch on it goes through to the slot's button beneath.
+    for (platform::Graphic* graphic : card.GetComponentsInChildren<platform::Graphic>(true)) {
+        graphic->raycastTarget(false);
+    }
     slot.ctrPlayerCard = card.GetComponent<::CtrPlayerCard>();
     slot.textCost = L::Text("textCost", object, {120.f, 40.f}, {20.f, -190.f});
     Currency(object, slot.objCap, slot.objBullet, -60.f, -190.f);

@@ -171,16 +171,16 @@ protected:
         lobby().ClickPlayerSearch();
         driver().Run(40);
         const int32_t bullets = world().CountBullet();
-        search().Search();
+        Press(search().gameObject(), "buttonSearch");
         driver().Run(kRevealFrames);
         EXPECT_EQ(world().CountBullet(), bullets) << "the day's first search is free";
         camp::PanelSearchSlot& slot = *search()._PanelSearchSlot[0];
-        slot.ClickPlayerItem();
+        Press(slot.gameObject(), "button");
         camp::PanelSearch_PlayerInfo& popup = *search().panelDetailInfo;
         ASSERT_TRUE(popup.gameObject().activeSelf());
         const std::size_t owned = world().listPlayer.size();
-        popup.ClickBuyPlayer();
-        popup.ClickBuyPopup();
+        Press(*popup.objBuyButton, "buttonBuy");
+        Press(*popup.objPopup, "buttonBuy");
         ASSERT_EQ(world().listPlayer.size(), owned + 1);
         hired = *world().listPlayer.back();
         search().ClosePanel();
@@ -243,7 +243,7 @@ protected:
         int ticked = 0;
         for (const auto& item : ready.listPlayerItem) {
             if (item->bActive && ticked < 2) {
-                item->ClickCheck();
+                ASSERT_TRUE(item->btnPlayer->Press()) << "a tick on the survivor";
                 ++ticked;
             }
         }

@@ -15,6 +15,7 @@
 #include "game_state/util/Prefs2.h"
 #include "platform/random/ScriptedRandom.h"
 #include "platform/time/TimeZone.h"
+#include "platform/ui/Button.h"
 #include "tests/support/CampFixture.h"
 #include "title_lobby/lobby/LobbyController.h"
 #include "title_lobby/lobby/map/LobbySwipeMap.h"
@@ -228,6 +229,15 @@ protected:
     }
     void Open(std::size_t i) { slot(i).ClickPlayerItem(); }
 };
+
+TEST_F(HireTest, ATouchOnARevealedCandidatesCardOpensItsStats) {
+    // The card lies over the slot's button; the touch must reach the button through it.
+    platform::GameObject* button = slot(1).gameObject().FindChild("button");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->GetComponent<platform::Button>()->Press());
+    ASSERT_TRUE(popup().gameObject().activeSelf());
+    EXPECT_EQ(popup().playerInfo.playerID, world().listSearchPlayer[1]->playerID);
+}
 
 TEST_F(HireTest, ExactlyThePriceHiresOnceWithTheShownStatsAndTheSlotsCloseUp) {
     const std::vector<int32_t> rolled = StoredIds();
