@@ -168,7 +168,7 @@ protected:
 
     // The day's free search and the hire of its first candidate, with the stats its popup showed.
     void SearchForFreeAndHire(PlayerInfo& hired) {
-        lobby().ClickPlayerSearch();
+        ASSERT_TRUE(driver().Press("Canvas_Lobby/UI_Bottom/menuBottom/btnSearch"));
         driver().Run(40);
         const int32_t bullets = world().CountBullet();
         Press(search().gameObject(), "buttonSearch");
@@ -178,12 +178,17 @@ protected:
         Press(slot.gameObject(), "button");
         camp::PanelSearch_PlayerInfo& popup = *search().panelDetailInfo;
         ASSERT_TRUE(popup.gameObject().activeSelf());
+        const PlayerInfo shown = popup.playerInfo;
         const std::size_t owned = world().listPlayer.size();
         Press(*popup.objBuyButton, "buttonBuy");
         Press(*popup.objPopup, "buttonBuy");
         ASSERT_EQ(world().listPlayer.size(), owned + 1);
         hired = *world().listPlayer.back();
-        search().ClosePanel();
+        EXPECT_EQ(hired.playerID, shown.playerID);
+        EXPECT_EQ(hired.playerTier, shown.playerTier);
+        EXPECT_FLOAT_EQ(hired.velkrastDamage, shown.velkrastDamage);
+        EXPECT_EQ(hired.magazine, shown.magazine);
+        Press(search().gameObject(), "buttonBack");
         driver().Run(40);
     }
 
