@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <regex>
@@ -72,13 +71,12 @@ public:
         return kept;
     }
 
-    // Two runs' logs agree: the player's steps (scenes, loads, presses, toasts) in the same order, and the
-    // same lines as often; a line that follows a server's reply may fall a frame earlier or later.
-    static void ExpectSameRun(std::vector<std::string> first, std::vector<std::string> second) {
+    // Two runs' logs agree on the player's steps (scenes, loads, presses, toasts) in the same order. Against
+    // a real server the frames a reply takes vary from run to run, and with them how often the engine's
+    // random source is drawn before a battle, so the rest of the log is not compared here; the frame-exact
+    // replay from one seed is the tokenless road's.
+    static void ExpectSameRun(const std::vector<std::string>& first, const std::vector<std::string>& second) {
         EXPECT_EQ(Steps(first), Steps(second));
-        std::sort(first.begin(), first.end());
-        std::sort(second.begin(), second.end());
-        EXPECT_EQ(first, second) << "the same lines, as often";
     }
 
 private:

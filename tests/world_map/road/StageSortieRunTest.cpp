@@ -296,7 +296,7 @@ void PlayAndCheck(StageSortieRun& sortie) {
 // The lobby's presses give the battle the chosen survivor, StageMode, the map, difficulty 0 and stage 0;
 // the bot clears it, the victory pays and the night runs on the way home; the lobby shows the stars and
 // stage 2 open; the device's save and, after a pause, the dev server's copy hold what the game holds.
-// Twice from one seed, with the same log.
+// Twice from one seed, with the same steps.
 TEST(StageSortieRun, FromTheLobbyThroughTheBotsVictoryAndTheNightHomeToTheSavedStars) {
     std::vector<std::vector<std::string>> logs;
     for (int run = 0; run < 2; ++run) {
