@@ -149,7 +149,7 @@ TEST(NewPlayerRoad, FromAFreshDeviceThroughTheTitleIntroPickAndFirstSortieBackTo
 }
 
 // The road from one seed, twice on a fresh device without a token: the same log, frame by frame, from
-// the title to the search battle's load, and the same steps the hand showed.
+// the title through the bot's battle back to the lobby's next hand, and the same steps the hand showed.
 TEST(NewPlayerRoad, ReplaysIdenticallyFromOneSeed) {
     struct Replay {
         std::vector<std::string> log;
@@ -164,6 +164,10 @@ TEST(NewPlayerRoad, ReplaysIdenticallyFromOneSeed) {
         Replay replay;
         replay.handSteps = road.TapTheHandToTheFirstSortie();
         EXPECT_EQ(SceneName(), BattleScenes::kSearchScene);
+        road.WinTheBattle();
+        replay.handSteps.push_back(road.TapTheResultHandHome());
+        road.ReadTheGroupLevelUp();
+        EXPECT_TRUE(road.driver.RunUntil(HandShown, 600));
         replay.log = road.driver.log();
         const std::optional<GameData::UserGameData> save = DataConverter::CreateUserGameData();
         replay.save = save ? platform::JsonEncodeText(*save) : "";
