@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/result/PanelSearchVictory.h"
 #include "battle/result/ResultScenes.h"
 #include "battle/scenes/BattleScenes.h"
 #include "camp/CampTemplates.h"
@@ -22,6 +23,7 @@
 #include "title_lobby/intro/SynopsisScene.h"
 #include "title_lobby/lobby/LobbyController.h"
 #include "title_lobby/lobby/LobbyMainScene.h"
+#include "title_lobby/lobby/popups/PanelLevelUpGroupAnimation.h"
 #include "title_lobby/title/StartScene.h"
 #include "title_lobby/tutorial/TutorialSceneLinks.h"
 #include "title_lobby/tutorial/TutotialHand.h"
@@ -126,15 +128,79 @@ public:
             if (!driver.RunUntil(HandShown, 600)) {
                 break;
             }
-            steps.push_back(MgrTutorial::Instance()->indexTutorial);
-            TutotialHand* hand = platform::Object::FindFirstObjectByType<TutotialHand>();
-            platform::Button* button = hand->gameObject().GetComponent<platform::Button>();
-            driver.Note("tap the hand at step " + std::to_string(steps.back()) +
-                        (button != nullptr && button->Press() ? "" : " (no effect)"));
+            steps.push_back(TapTheHand());
             driver.RunUntil([] { return !HandShown() || SceneName() == BattleScenes::kSearchScene; }, 120);
         }
         driver.RunUntilScene(BattleScenes::kSearchScene, 600);
         return steps;
+    }
+
+    // The battle the screens loaded, fought by the bot from its next frame until the result screen loads.
+    void WinTheBattle() {
+        driver.bot().Play(driver.frame() + 1);
+        ASSERT_TRUE(driver.RunUntilScene(ResultScenes::kResultScene, 400 * kSecond)) << Tail();
+        ASSERT_TRUE(World::Instance()->bSearchVictory) << Tail();
+    }
+
+    // The result's free boxes, a tap on each until its home hand shows, and a tap on the hand, which runs
+    // the night and loads "Lobby Main"; back when the lobby's entry has run. The step the hand showed.
+    int TapTheResultHandHome() {
+        for (int box = 0; !HandShown() && box < PanelSearchVictory::kSearchFreeBoxes; ++box) {
+            const std::string path = "ItemBox_" + std::to_string(box) + "/Box";
+            EXPECT_TRUE(driver.RunUntil([this, &path] { return PressBelow(path); }, 20 * kSecond))
+                << path << Tail();
+            driver.Note("press " + path);
+            driver.Run(kSecond / 2);
+        }
+        EXPECT_TRUE(driver.RunUntil(HandShown, 10 * kSecond)) << "no home hand" << Tail();
+        const int step = TapTheHand();
+        EXPECT_TRUE(driver.RunUntilScene(LobbyMainScene::kName, 20 * kSecond)) << Tail();
+        EXPECT_TRUE(driver.RunUntil([] {
+            const LobbyController* lobby = LobbyController::Instance();
+            return lobby != nullptr && lobby->_bInit;
+        })) << Tail();
+        return step;
+    }
+
+    // When the night raised the group's level, the player reads the level-up and presses its button, which
+    // hands the lobby on to the day banner and the tutorial's next step. False when no level-up showed.
+    bool ReadTheGroupLevelUp() {
+        driver.Run(kSecond);
+        auto* levelUp = platform::Object::FindFirstObjectByType<PanelLevelUpGroupAnimation>();
+        if (levelUp == nullptr) {
+            return false;
+        }
+        const platform::Ref<platform::Button> done = levelUp->buttonDone;
+        EXPECT_TRUE(driver.RunUntil([&done] { return done && done->Press(); }, 600)) << Tail();
+        driver.Note("press the group level-up's button");
+        driver.Run(30);
+        return true;
+    }
+
+    // A tap on the shown hand: the step it showed.
+    int TapTheHand() {
+        const int step = MgrTutorial::Instance()->indexTutorial;
+        TutotialHand* hand = platform::Object::FindFirstObjectByType<TutotialHand>();
+        platform::Button* button = hand->gameObject().GetComponent<platform::Button>();
+        driver.Note("tap the hand at step " + std::to_string(step) +
+                    (button != nullptr && button->Press() ? "" : " (no effect)"));
+        return step;
+    }
+
+    static constexpr int kSecond = 60;
+
+    // A press of the button at the path ("ItemBox_0/Box"), its first name found among the active objects;
+    // true when the click took effect.
+    static bool PressBelow(const std::string& path) {
+        const std::size_t slash = path.find('/');
+        platform::GameObject* object = platform::GameObject::Find(path.substr(0, slash));
+        if (object != nullptr && slash != std::string::npos) {
+            object = object->FindChild(path.substr(slash + 1));
+        }
+        platform::Button* button = object != nullptr && object->activeInHierarchy()
+                                       ? object->GetComponent<platform::Button>()
+                                       : nullptr;
+        return button != nullptr && button->Press();
     }
 
     ScreenDriver driver;

@@ -18,13 +18,11 @@
 #include "game_state/world/World.h"
 #include "platform/http/WebRequestService.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Object.h"
 #include "platform/text/Json.h"
 #include "platform/ui/Button.h"
 #include "tables/character.h"
 #include "tables/map.h"
 #include "tests/world_map/road/DevServerRoad.h"
-#include "title_lobby/lobby/popups/PanelLevelUpGroupAnimation.h"
 #include "title_lobby/neighbours/CtrMapPanel.h"
 #include "world_map/map/MapPanel.h"
 #include "world_map/map/SelectStageIcon.h"
@@ -166,10 +164,7 @@ public:
             return lobby != nullptr && lobby->_bInit;
         }));
         // The night raised the group's level: the player reads the level-up and presses its button.
-        driver().Run(kSecond);
-        if (auto* levelUp = platform::Object::FindFirstObjectByType<PanelLevelUpGroupAnimation>()) {
-            PressWhenReady(levelUp->buttonDone, "the group level-up's button");
-        }
+        run_.road().ReadTheGroupLevelUp();
     }
 
     // The world map opened from the lobby, the first map's icon and its stage list.
@@ -228,18 +223,9 @@ private:
 
     // A press of the button at the path, its first name found among the active objects.
     void PressNamedWhenReady(const std::string& path) {
-        const auto press = [&path] {
-            const std::size_t slash = path.find('/');
-            platform::GameObject* object = platform::GameObject::Find(path.substr(0, slash));
-            if (object != nullptr && slash != std::string::npos) {
-                object = object->FindChild(path.substr(slash + 1));
-            }
-            platform::Button* button = object != nullptr && object->activeInHierarchy()
-                                           ? object->GetComponent<platform::Button>()
-                                           : nullptr;
-            return button != nullptr && button->Press();
-        };
-        ASSERT_TRUE(driver().RunUntil(press, 20 * kSecond)) << path << "\n" << run_.Log();
+        ASSERT_TRUE(driver().RunUntil([&path] { return NewPlayerRoad::PressBelow(path); }, 20 * kSecond))
+            << path << "\n"
+            << run_.Log();
         driver().Note("press " + path);
         driver().Run(kSecond / 2);
     }
