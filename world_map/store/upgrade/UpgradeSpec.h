@@ -61,9 +61,9 @@ public:
     static constexpr const char* kRaisedTerm = "{[value01]} 레벨이 상승하였습니다.";
 
     // Plays the purchase sound; below the maximum and with the caps for the price, raises the level by
-    // one and pays in the spec's order (refresh runs between the two), reports the event with the level
-    // after and the caps paid, shows the toast naming the term's translation and saves. Short of caps:
-    // the warning sound and toast, nothing else.
+    // one and pays, in the order the entry's `paysFirst` sets (refresh runs between the two), reports the
+    // event with the level after and the caps paid, shows the toast naming the term's translation and saves.
+    // Short of caps: the warning sound and toast, nothing else.
     static UpgradeOutcome Buy(const UpgradeSpec& spec, int32_t maximum, int32_t price,
                               const std::function<void()>& refresh);
     // {"level":<level>,"cost":<cost>}
